@@ -1,0 +1,65 @@
+#include "U_Kartenspiel.h"
+
+#include <array>
+#include <stdexcept>
+
+std::uint32_t Zufallskeim = 0;
+
+std::int32_t Zufallszahl(std::int32_t n) {
+    Zufallskeim = Zufallskeim * 134775813u + 1u;  // modulo 2^32 by unsigned wrap-around
+    const std::uint64_t product = static_cast<std::uint64_t>(static_cast<std::uint32_t>(n)) * Zufallskeim;
+    return static_cast<std::int32_t>(product >> 32);
+}
+
+namespace {
+
+constexpr std::array<const char*, 4> kPrefix = {"Pik_", "Kreuz_", "Pik_", "Kreuz_"};
+constexpr std::array<const char*, 13> kRankPart = {"2", "3", "4",    "5",    "6",      "7",  "8",
+                                                   "9", "10", "Bube", "Dame", "Koenig", "Ass"};
+constexpr std::array<std::int32_t, 13> kValue = {2, 3, 4, 5, 6, 7, 8, 9, 10, 10, 10, 10, 11};
+
+}  // namespace
+
+std::string BilddateiName(std::uint8_t rang, std::uint8_t farbe) {
+    return std::string(kPrefix.at(farbe)) + kRankPart.at(rang) + ".bmp";
+}
+
+TKarte::TKarte(std::uint8_t rang, std::uint8_t farbe)
+    : Bild(std::make_unique<platform::Bitmap>()), Farbe(farbe), Rang(rang) {
+    Bild->loadFromFile(BilddateiName(rang, farbe));
+}
+
+TKarte::~TKarte() = default;
+
+std::int32_t TKarte::Wert() const {
+    return Rang < kValue.size() ? kValue[Rang] : -1;
+}
+
+void TKarte::ZeichneAuf(int x, int y, platform::Strip& strip) const {
+    if (!Bild->empty()) strip.drawPicture(x, y, *Bild);
+}
+
+// The order in which the cards are built, together with Zufallszahl, fixes
+// every deal of every run: changing either changes all of them.
+TKartenspiel::TKartenspiel() {
+    for (std::uint8_t farbe = 0; farbe <= 3; ++farbe)
+        for (std::uint8_t rang = 0; rang <= 12; ++rang)
+            Karten[1 + 13 * farbe + rang] = std::make_unique<TKarte>(rang, farbe);
+}
+
+TKartenspiel::~TKartenspiel() = default;
+
+void TKartenspiel::Mischen() {
+    Gezogen = 0;
+    for (int i = 0; i < 1000; ++i) {
+        const int a = Zufallszahl(52) + 1;
+        const int b = Zufallszahl(52) + 1;
+        std::swap(Karten[a], Karten[b]);
+    }
+}
+
+TKarte* TKartenspiel::Ziehen() {
+    if (Gezogen >= Karten.kLast) throw std::out_of_range("Keine Karte mehr im Kartenspiel");
+    ++Gezogen;
+    return Karten[Gezogen].get();
+}

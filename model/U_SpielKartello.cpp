@@ -1,0 +1,24 @@
+#include "U_SpielKartello.h"
+
+TSpiel::TSpiel(const std::array<platform::Strip*, 4>& strips, const UserInterface& ui)
+    : Kartenspiel(std::make_unique<TKartenspiel>()) {
+    // How the dialog was closed is deliberately not looked at.
+    const std::array<SeatEntry, 4> seats = ui.seatEntry();
+    for (int k = Spieler.kFirst; k <= Spieler.kLast; ++k) {
+        const SeatEntry& seat = seats[static_cast<std::size_t>(k - 1)];
+        Spieler[k] = std::make_unique<TSpieler>(seat.name, static_cast<std::uint8_t>(seat.kind),
+                                                *strips[static_cast<std::size_t>(k - 1)],
+                                                ui.drawCard);
+    }
+}
+
+TSpiel::~TSpiel() = default;
+
+void TSpiel::Runde() {
+    for (auto& spieler : Spieler) spieler->BlattLeeren();
+    Kartenspiel->Mischen();
+    for (auto& spieler : Spieler) {
+        if (spieler->Art == kAbsent) continue;
+        while (spieler->WeitereKarte()) spieler->KarteAufnehmen(Kartenspiel->Ziehen());
+    }
+}

@@ -1,0 +1,27 @@
+// A game: one deck and four seats, and the round they play.
+#pragma once
+
+#include "OneBased.h"
+#include "U_Kartenspiel.h"
+#include "U_Spieler.h"
+#include "UserInterface.h"
+
+#include "platform/LiveCount.h"
+#include "platform/Strip.h"
+
+#include <array>
+#include <memory>
+
+class TSpiel : public platform::LiveCount<TSpiel> {
+public:
+    // Builds the deck (loading all 52 pictures), then asks for the seats.
+    // Seat k plays on strips[k - 1]. A picture that fails to load ends the
+    // construction before anything is asked; the error passes on unchanged.
+    TSpiel(const std::array<platform::Strip*, 4>& strips, const UserInterface& ui);
+    ~TSpiel();
+
+    void Runde();
+
+    std::unique_ptr<TKartenspiel> Kartenspiel;
+    OneBased<std::unique_ptr<TSpieler>, 4> Spieler;
+};

@@ -1,0 +1,54 @@
+#include "U_Spieler.h"
+
+#include <stdexcept>
+
+TSpieler::TSpieler(const std::string& name, std::uint8_t art, platform::Strip& anzeige,
+                   DrawCardQuestion frage)
+    : Name(name), Art(art), Anzeige(&anzeige), frage_(std::move(frage)) {}
+
+TSpieler::~TSpieler() = default;
+
+std::int32_t TSpieler::Summe() const {
+    std::int32_t summe = 0;
+    for (const TKarte* karte : Blatt)
+        if (karte) summe += karte->Wert();
+    // Each ace, in hand order, counts 1 instead of 11 while the total is too high.
+    for (const TKarte* karte : Blatt)
+        if (karte && summe > 21 && karte->Wert() == 11) summe -= 10;
+    return summe;
+}
+
+void TSpieler::KarteAufnehmen(TKarte* karte) {
+    for (TKarte*& slot : Blatt) {
+        if (!slot) {
+            slot = karte;
+            return;
+        }
+    }
+    // Unreachable in play: no hand holds more than 12 cards.
+    throw std::out_of_range("Das Blatt ist voll");
+}
+
+void TSpieler::BlattLeeren() {
+    for (TKarte*& slot : Blatt) slot = nullptr;
+    Anzeige->blank();
+}
+
+void TSpieler::BlattZeigen() {
+    for (int i = Blatt.kFirst; i <= Blatt.kLast; ++i)
+        if (Blatt[i]) Blatt[i]->ZeichneAuf(10 * i, 0, *Anzeige);
+    const std::string text = "Summe: " + std::to_string(Summe());
+    Anzeige->writeText(Anzeige->width() - Anzeige->textWidth(text), 0, text);
+}
+
+bool TSpieler::WeitereKarte() {
+    BlattZeigen();
+    switch (Art) {
+    case kHuman:
+        return frage_(Summe() <= 21);
+    case kComputer:
+        return Summe() <= 16;
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,39 @@
+// One seat of a game: its kind, name, hand and strip, and its draw decision.
+#pragma once
+
+#include "OneBased.h"
+#include "U_Kartenspiel.h"
+#include "UserInterface.h"
+
+#include "platform/LiveCount.h"
+#include "platform/Strip.h"
+
+#include <cstdint>
+#include <string>
+
+// Participant kinds, as the player-entry dialog's radio groups number them.
+inline constexpr std::uint8_t kHuman = 0;
+inline constexpr std::uint8_t kComputer = 1;
+inline constexpr std::uint8_t kAbsent = 2;
+
+class TSpieler : public platform::LiveCount<TSpieler> {
+public:
+    TSpieler(const std::string& name, std::uint8_t art, platform::Strip& anzeige,
+             DrawCardQuestion frage);
+    ~TSpieler();
+
+    std::int32_t Summe() const;
+    void KarteAufnehmen(TKarte* karte);
+    void BlattLeeren();
+    void BlattZeigen();
+    bool WeitereKarte();
+
+    std::string Name;
+    std::uint8_t Art;
+    // References into the game's deck; the hand owns none of them.
+    OneBased<TKarte*, 52> Blatt;
+    platform::Strip* Anzeige;
+
+private:
+    DrawCardQuestion frage_;
+};

@@ -1,0 +1,13 @@
+// The application's title, as the framework derives it from the program file.
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// "/usr/games/KARTELLO.bin.exe" gives "Kartello": the folder and everything
+// from the first full stop on are dropped, and every letter after the first
+// is lower-cased (ASCII letters only).
+std::string applicationTitle(const std::string& programPath);
+
+}  // namespace platform

@@ -1,0 +1,24 @@
+// Decodes a Windows bitmap (BMP) held in memory.
+#pragma once
+
+#include "Image.h"
+
+#include <cstdint>
+#include <span>
+
+namespace platform {
+
+// Limits that keep a hostile file from making us allocate without bound.
+// Card pictures are about 71 x 96; these leave room for any real picture.
+inline constexpr std::int64_t kMaxBmpSide = 16384;
+inline constexpr std::int64_t kMaxBmpOutputBytes = 64LL * 1024 * 1024;
+
+// Pixels that the file's data does not cover (data cut short, an RLE stream
+// that ends early) take this colour.
+inline constexpr std::uint32_t kBmpFillColour = 0xFF000000u;
+
+// Decodes the bytes of a whole .bmp file. An empty span gives an empty image.
+// Throws InvalidBitmapError or StreamReadError (Errors.h).
+Image decodeBmp(std::span<const std::uint8_t> file);
+
+}  // namespace platform

@@ -1,0 +1,56 @@
+#include "CardDirectory.h"
+
+#include "ByteWriter.h"
+
+#include <fstream>
+#include <random>
+#include <stdexcept>
+
+namespace testsupport {
+
+std::vector<std::string> cardFileNames() {
+    std::vector<std::string> names;
+    for (const char* prefix : {"Pik_", "Kreuz_"})
+        for (const char* rank : {"2", "3", "4", "5", "6", "7", "8", "9", "10", "Bube", "Dame", "Koenig", "Ass"})
+            names.push_back(std::string(prefix) + rank + ".bmp");
+    return names;
+}
+
+std::uint32_t cardColour(const std::string& fileName) {
+    const auto names = cardFileNames();
+    for (std::size_t i = 0; i < names.size(); ++i)
+        if (names[i] == fileName) return 0x102030u + static_cast<std::uint32_t>(i) * 0x050709u;
+    throw std::invalid_argument(fileName);
+}
+
+CardDirectory::CardDirectory() : previous_(std::filesystem::current_path()) {
+    std::random_device random;
+    dir_ = std::filesystem::temp_directory_path() / ("kartello-cards-" + std::to_string(random()));
+    std::filesystem::create_directories(dir_);
+    for (const std::string& name : cardFileNames()) {
+        const std::uint32_t fill = cardColour(name);
+        write(name, bmp24(kWidth, kHeight, [fill](int x, int y) {
+                  const bool frame = x == 0 || y == 0 || x == kWidth - 1 || y == kHeight - 1;
+                  return frame ? 0x000000u : fill;
+              }));
+    }
+    std::filesystem::current_path(dir_);
+}
+
+CardDirectory::~CardDirectory() {
+    std::error_code ignored;
+    std::filesystem::current_path(previous_, ignored);
+    std::filesystem::remove_all(dir_, ignored);
+}
+
+void CardDirectory::write(const std::string& fileName, const std::vector<std::uint8_t>& bytes) const {
+    std::ofstream out(dir_ / fileName, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!out) throw std::runtime_error("cannot write " + fileName);
+}
+
+void CardDirectory::remove(const std::string& fileName) const {
+    std::filesystem::remove(dir_ / fileName);
+}
+
+}  // namespace testsupport
