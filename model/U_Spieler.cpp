@@ -44,8 +44,12 @@ void TSpieler::BlattZeigen() {
 bool TSpieler::WeitereKarte() {
     BlattZeigen();
     switch (Art) {
-    case kHuman:
-        return frage_(Summe() <= 21);
+    case kHuman: {
+        // The dialog disables "Ja" above 21, but the rule belongs to the game:
+        // a hand above 21 never takes a card, whatever the answer.
+        const bool erlaubt = Summe() <= 21;
+        return frage_(erlaubt) && erlaubt;
+    }
     case kComputer:
         return Summe() <= 16;
     default:

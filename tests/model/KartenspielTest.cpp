@@ -1,0 +1,148 @@
+// Tests of the random source, the cards and the deck.
+#include "ModelFixture.h"
+
+#include "platform/Errors.h"
+
+#include "support/RecordingStrip.h"
+
+#include <array>
+#include <set>
+#include <stdexcept>
+
+namespace {
+
+TEST(Zufallszahl, FirstResultsAndExchangesFromStart) {
+    Zufallskeim = 0;
+    std::vector<int> results;
+    for (int i = 0; i < 6; ++i) {
+        results.push_back(Zufallszahl(52));
+        if (i == 0) {
+            EXPECT_EQ(Zufallskeim, 1u);
+        }
+    }
+    EXPECT_EQ(results, (std::vector<int>{0, 1, 44, 10, 14, 34}));
+
+    // The shuffle turns each pair of results into the 1-based slots it exchanges.
+    Zufallskeim = 0;
+    std::vector<std::pair<int, int>> exchanges;
+    for (int i = 0; i < 3; ++i) {
+        const int a = Zufallszahl(52) + 1;
+        const int b = Zufallszahl(52) + 1;
+        exchanges.emplace_back(a, b);
+    }
+    EXPECT_EQ(exchanges, (std::vector<std::pair<int, int>>{{1, 2}, {45, 11}, {15, 35}}));
+}
+
+TEST(Zufallszahl, StaysInRangeAtTheExtremes) {
+    // Upper 32 bits of n * seed: never n itself, whatever the seed.
+    for (const std::uint32_t seed : {0u, 0xFFFFFFFEu, 0x7FFFFFFFu}) {
+        SCOPED_TRACE(seed);
+        Zufallskeim = seed;
+        const int r = Zufallszahl(52);
+        EXPECT_GE(r, 0);
+        EXPECT_LT(r, 52);
+    }
+}
+
+TEST_F(ModelTest, WertOverAllRanks) {
+    TKartenspiel deck;
+    const std::array<int, 13> expected = {2, 3, 4, 5, 6, 7, 8, 9, 10, 10, 10, 10, 11};
+    for (int farbe = 0; farbe < 4; ++farbe)
+        for (int rang = 0; rang < 13; ++rang) {
+            SCOPED_TRACE(testing::Message() << "suit " << farbe << " rank " << rang);
+            TKarte& karte = *deck.Karten[1 + 13 * farbe + rang];
+            EXPECT_EQ(karte.Rang, rang);
+            EXPECT_EQ(karte.Farbe, farbe);
+            EXPECT_EQ(karte.Wert(), expected[static_cast<std::size_t>(rang)]);
+        }
+    TKarte& karte = *deck.Karten[1];
+    karte.Rang = 13;  // no card has it, but the value is still defined
+    EXPECT_EQ(karte.Wert(), -1);
+}
+
+TEST(BilddateiName, JoinsPrefixRankAndExtension) {
+    EXPECT_EQ(BilddateiName(9, 1), "Kreuz_Bube.bmp");
+    EXPECT_EQ(BilddateiName(12, 2), "Pik_Ass.bmp");
+    EXPECT_EQ(BilddateiName(8, 0), "Pik_10.bmp");
+    EXPECT_EQ(BilddateiName(11, 3), "Kreuz_Koenig.bmp");
+}
+
+TEST_F(ModelTest, NewDeckDealsInBuildOrderWithPictures) {
+    TKartenspiel deck;
+    EXPECT_EQ(TKarte::live(), 52);
+    EXPECT_EQ(platform::Bitmap::live(), 52);
+    const TKarte* first = deck.Ziehen();
+    const TKarte* second = deck.Ziehen();
+    EXPECT_EQ(std::make_pair(int{first->Farbe}, int{first->Rang}), std::make_pair(0, 0));
+    EXPECT_EQ(std::make_pair(int{second->Farbe}, int{second->Rang}), std::make_pair(0, 1));
+    EXPECT_EQ(first->Wert(), 2);
+    // Pik_2.bmp, as the test directory paints it.
+    EXPECT_EQ(first->Bild->width(), testsupport::CardDirectory::kWidth);
+    EXPECT_EQ(first->Bild->image().pixel(5, 5), 0xFF000000u | testsupport::cardColour("Pik_2.bmp"));
+}
+
+TEST_F(ModelTest, ShuffleKeepsEveryCardOnceAndResetsTheCount) {
+    TKartenspiel deck;
+    deck.Ziehen();
+    deck.Ziehen();
+    deck.Mischen();
+    EXPECT_EQ(deck.Gezogen, 0);
+    std::set<const TKarte*> seen;
+    for (const auto& karte : deck.Karten) seen.insert(karte.get());
+    EXPECT_EQ(seen.size(), 52u);
+    EXPECT_EQ(seen.count(nullptr), 0u);
+}
+
+TEST_F(ModelTest, DrawingPastTheLastSlotIsAnError) {
+    TKartenspiel deck;
+    for (int i = 0; i < 52; ++i) deck.Ziehen();
+    EXPECT_THROW(deck.Ziehen(), std::out_of_range);
+    EXPECT_EQ(deck.Gezogen, 52);
+}
+
+TEST_F(ModelTest, EmptyPictureFileDrawsNothing) {
+    cards_.write("Pik_2.bmp", {});
+    TKartenspiel deck;
+    testsupport::RecordingStrip strip;
+    deck.Karten[1]->ZeichneAuf(10, 0, strip);
+    EXPECT_TRUE(deck.Karten[1]->Bild->empty());
+    EXPECT_TRUE(strip.operations.empty());
+}
+
+struct MissingPictures {
+    const char* name;
+    std::vector<std::string> removed;
+    std::string expected;
+};
+
+void PrintTo(const MissingPictures& c, std::ostream* os) { *os << c.name; }
+
+class DeckConstructionFailure : public ModelTest, public testing::WithParamInterface<MissingPictures> {};
+
+TEST_P(DeckConstructionFailure, NamesTheFirstMissingFileAndReleasesEverything) {
+    for (const std::string& name : GetParam().removed) cards_.remove(name);
+    try {
+        TKartenspiel deck;
+        FAIL() << "the deck was built without its pictures";
+    } catch (const platform::FileOpenError& error) {
+        EXPECT_STREQ(error.what(), GetParam().expected.c_str());
+    }
+    EXPECT_EQ(TKarte::live(), 0);
+    EXPECT_EQ(platform::Bitmap::live(), 0);
+    EXPECT_EQ(TKartenspiel::live(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DeckConstructionFailure,
+    testing::Values(MissingPictures{"FirstOfAll", {"Pik_2.bmp"}, "Cannot open file Pik_2.bmp"},
+                    MissingPictures{"LaterInBuildOrderWins", {"Kreuz_2.bmp", "Pik_Ass.bmp"}, "Cannot open file Pik_Ass.bmp"},
+                    MissingPictures{"LastOfAll", {"Kreuz_Ass.bmp"}, "Cannot open file Kreuz_Ass.bmp"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ModelTest, CorruptPicturePassesItsErrorOnUnchanged) {
+    cards_.write("Pik_7.bmp", {'X', 'Y', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    EXPECT_THROW({ TKartenspiel deck; }, platform::InvalidBitmapError);
+    EXPECT_EQ(platform::Bitmap::live(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,32 @@
+// Shared set-up for the model tests: card pictures, a fresh random source.
+#pragma once
+
+#include "support/CardDirectory.h"
+#include "model/U_Kartenspiel.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+// The random source is process-wide; every test starts it from 0 so that no
+// test depends on the order in which the tests run.
+class ModelTest : public ::testing::Test {
+protected:
+    void SetUp() override { Zufallskeim = 0; }
+
+    testsupport::CardDirectory cards_;
+};
+
+using SuitRank = std::pair<int, int>;
+
+inline std::vector<SuitRank> drawEight(TKartenspiel& deck) {
+    std::vector<SuitRank> drawn;
+    for (int i = 0; i < 8; ++i) {
+        const TKarte* karte = deck.Ziehen();
+        drawn.emplace_back(karte->Farbe, karte->Rang);
+    }
+    return drawn;
+}

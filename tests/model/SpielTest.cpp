@@ -1,0 +1,159 @@
+// Tests of a game: its construction, the golden deals and the round.
+#include "ModelFixture.h"
+
+#include "model/U_SpielKartello.h"
+#include "platform/Errors.h"
+#include "support/RecordingStrip.h"
+
+#include <filesystem>
+
+namespace {
+
+using testsupport::RecordingStrip;
+
+class SpielTest : public ModelTest {
+protected:
+    std::unique_ptr<TSpiel> neuesSpiel() {
+        return std::make_unique<TSpiel>(std::array<platform::Strip*, 4>{&strips_[0], &strips_[1], &strips_[2], &strips_[3]},
+                                        UserInterface{question_, [this] {
+                                                          ++seatEntries_;
+                                                          return seats_;
+                                                      }});
+    }
+
+    std::array<RecordingStrip, 4> strips_;
+    std::array<SeatEntry, 4> seats_{{{"Anna", kAbsent}, {"Bert", kAbsent}, {"Cleo", kAbsent}, {"Dora", kAbsent}}};
+    int seatEntries_ = 0;
+    std::vector<bool> offered_;  // every draw-card question, in order
+    std::vector<bool> answers_;  // scripted human answers, used from the front
+    DrawCardQuestion question_ = [this](bool allowed) {
+        offered_.push_back(allowed);
+        if (answers_.empty()) return false;
+        const bool answer = answers_.front();
+        answers_.erase(answers_.begin());
+        return answer;
+    };
+};
+
+TEST_F(SpielTest, ConstructionSeatsTheEntriesInOrder) {
+    seats_ = {{{"", kHuman}, {"Computer", kComputer}, {"Spieler 3", kAbsent}, {"Ümlaut", kHuman}}};
+    auto spiel = neuesSpiel();
+    EXPECT_EQ(seatEntries_, 1);
+    for (int k = 1; k <= 4; ++k) {
+        SCOPED_TRACE(k);
+        const auto& seat = seats_[static_cast<std::size_t>(k - 1)];
+        EXPECT_EQ(spiel->Spieler[k]->Name, seat.name);
+        EXPECT_EQ(spiel->Spieler[k]->Art, seat.kind);
+        EXPECT_EQ(spiel->Spieler[k]->Anzeige, &strips_[static_cast<std::size_t>(k - 1)]);
+    }
+}
+
+TEST_F(SpielTest, AMissingPictureEndsConstructionBeforeTheSeatsAreAsked) {
+    cards_.remove("Kreuz_Dame.bmp");
+    EXPECT_THROW(neuesSpiel(), platform::FileOpenError);
+    EXPECT_EQ(seatEntries_, 0);
+    EXPECT_EQ(TSpiel::live(), 0);
+    EXPECT_EQ(TKarte::live(), 0);
+    EXPECT_EQ(platform::Bitmap::live(), 0);
+}
+
+TEST_F(SpielTest, ReleasingTheGameReleasesDeckCardsPicturesAndSeats) {
+    {
+        auto spiel = neuesSpiel();
+        EXPECT_EQ(TSpieler::live(), 4);
+        EXPECT_EQ(platform::Bitmap::live(), 52);
+    }
+    EXPECT_EQ(TSpieler::live(), 0);
+    EXPECT_EQ(TKartenspiel::live(), 0);
+    EXPECT_EQ(TKarte::live(), 0);
+    EXPECT_EQ(platform::Bitmap::live(), 0);
+}
+
+// The golden deals: every run of the program deals these, because the
+// random source starts at 0 and only shuffling advances it.
+const std::vector<SuitRank> kFirstRound = {{3, 2}, {2, 4}, {3, 7}, {1, 5}, {0, 9}, {3, 12}, {2, 2}, {2, 5}};
+const std::vector<SuitRank> kSecondRound = {{3, 8}, {0, 12}, {2, 11}, {2, 12}, {2, 5}, {1, 12}, {1, 6}, {2, 3}};
+const std::vector<SuitRank> kSecondGame = {{2, 2}, {1, 9}, {3, 6}, {2, 8}, {0, 7}, {2, 5}, {2, 0}, {1, 0}};
+
+TEST_F(SpielTest, GoldenDeals) {
+    // With every seat absent a round only shuffles, so the deck's next eight
+    // cards are the ones the first seats would have been dealt.
+    auto spiel = neuesSpiel();
+    spiel->Runde();
+    EXPECT_EQ(drawEight(*spiel->Kartenspiel), kFirstRound);
+    spiel->Runde();
+    EXPECT_EQ(drawEight(*spiel->Kartenspiel), kSecondRound);
+
+    Zufallskeim = 0;
+    spiel = neuesSpiel();
+    spiel->Runde();
+    spiel = nullptr;
+    spiel = neuesSpiel();  // a new game: the fixed order again, the random state left as it was
+    spiel->Runde();
+    EXPECT_EQ(drawEight(*spiel->Kartenspiel), kSecondGame);
+}
+
+TEST_F(SpielTest, GameSetUpAgainBeforeAnyRoundDealsLikeTheFirst) {
+    auto spiel = neuesSpiel();
+    spiel = nullptr;
+    spiel = neuesSpiel();
+    spiel->Runde();
+    EXPECT_EQ(drawEight(*spiel->Kartenspiel), kFirstRound);
+}
+
+TEST_F(SpielTest, RoundWithAllSeatsAbsentOnlyBlanksAndShuffles) {
+    auto spiel = neuesSpiel();
+    spiel->Runde();
+    for (const RecordingStrip& strip : strips_) EXPECT_EQ(strip.operations, std::vector<std::string>{"blank"});
+    EXPECT_TRUE(offered_.empty());
+    EXPECT_EQ(spiel->Kartenspiel->Gezogen, 0);
+}
+
+TEST_F(SpielTest, DefaultSeatsPlayTheFirstDeal) {
+    seats_ = {{{"Spieler", kHuman}, {"Computer", kComputer}, {"Spieler 3", kAbsent}, {"Spieler 4", kAbsent}}};
+    auto spiel = neuesSpiel();
+    // A second round must not read a picture file again.
+    std::filesystem::remove_all(cards_.path());
+    std::filesystem::create_directories(cards_.path());
+
+    spiel->Runde();  // the human answers "Nein" at once
+    EXPECT_EQ(offered_, std::vector<bool>{true});
+    EXPECT_EQ(strips_[0].operations, (std::vector<std::string>{"blank", "text 465 0 Summe: 0"}));
+    // The computer takes (3,2), (2,4), (3,7): 4 + 6 + 9 = 19, and stands.
+    EXPECT_EQ(strips_[1].operations, (std::vector<std::string>{
+                                          "blank", "text 465 0 Summe: 0",
+                                          "picture 10 0 71x96", "text 465 0 Summe: 4",
+                                          "picture 10 0 71x96", "picture 20 0 71x96", "text 459 0 Summe: 10",
+                                          "picture 10 0 71x96", "picture 20 0 71x96", "picture 30 0 71x96",
+                                          "text 459 0 Summe: 19"}));
+    EXPECT_EQ(strips_[1].pixel(60, 50), 0xFF000000u | testsupport::cardColour("Kreuz_9.bmp"));
+    EXPECT_EQ(strips_[2].operations, std::vector<std::string>{"blank"});
+    EXPECT_EQ(strips_[3].operations, std::vector<std::string>{"blank"});
+    EXPECT_EQ(spiel->Kartenspiel->Gezogen, 3);
+
+    // The next round plays the second deal; the human takes two cards this time.
+    answers_ = {true, true, false};
+    offered_.clear();
+    spiel->Runde();
+    const std::vector<int> expectedHand = {kSecondRound[0].second, kSecondRound[1].second};
+    std::vector<int> hand;
+    for (const TKarte* karte : spiel->Spieler[1]->Blatt)
+        if (karte) hand.push_back(karte->Rang);
+    EXPECT_EQ(hand, expectedHand);
+    EXPECT_EQ(spiel->Spieler[1]->Summe(), 21);  // 10 and ace
+    EXPECT_EQ(offered_, (std::vector<bool>{true, true, true}));
+}
+
+TEST_F(SpielTest, BustHumanIsAskedWithTakingBarred) {
+    seats_ = {{{"Spieler", kHuman}, {"", kAbsent}, {"", kAbsent}, {"", kAbsent}}};
+    auto spiel = neuesSpiel();
+    // First deal: 4, 6, 9, 7 → 26 after four cards; the fifth question bars
+    // taking, and a "yes" to it must not deal a card all the same.
+    answers_ = {true, true, true, true, true};
+    spiel->Runde();
+    EXPECT_EQ(offered_, (std::vector<bool>{true, true, true, true, false}));
+    EXPECT_EQ(spiel->Spieler[1]->Summe(), 26);
+    EXPECT_EQ(spiel->Kartenspiel->Gezogen, 4);
+}
+
+}  // namespace
