@@ -1,30 +1,498 @@
-// PLACEHOLDER: minimal 24-bit decoder until the full decoder lands.
+// The BMP decoder: file header, info header, masks, colour table, pixels.
 #include "BmpDecoder.h"
 
 #include "Errors.h"
 
+#include <algorithm>
+#include <array>
+#include <climits>
+
 namespace platform {
 
-Image decodeBmp(std::span<const std::uint8_t> f) {
-    Image img;
-    if (f.empty()) return img;
-    if (f.size() < 54 || f[0] != 'B' || f[1] != 'M') throw StreamReadError();
-    auto u32 = [&](std::size_t o) { return std::uint32_t(f[o]) | std::uint32_t(f[o + 1]) << 8 | std::uint32_t(f[o + 2]) << 16 | std::uint32_t(f[o + 3]) << 24; };
-    const std::uint32_t off = u32(10);
-    const int w = static_cast<int>(u32(18)), h = static_cast<int>(u32(22));
-    if (w <= 0 || h <= 0 || w > 16384 || h > 16384) throw InvalidBitmapError();
-    img.width = w;
-    img.height = h;
-    img.pixels.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), kBmpFillColour);
-    const std::size_t stride = (static_cast<std::size_t>(w) * 3 + 3) & ~std::size_t(3);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const std::size_t p = off + static_cast<std::size_t>(h - 1 - y) * stride + static_cast<std::size_t>(x) * 3;
-            if (p + 2 < f.size())
-                img.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)] =
-                    0xFF000000u | std::uint32_t(f[p + 2]) << 16 | std::uint32_t(f[p + 1]) << 8 | f[p];
+namespace {
+
+// ---------------------------------------------------------------------------
+// The format's own structures, with the format's field names. Every field is
+// little-endian on disk; we read them one by one, never by casting memory.
+
+struct BITMAPFILEHEADER {  // 14 bytes
+    std::uint16_t bfType = 0;
+    std::uint32_t bfSize = 0;  // never trusted: the span's length is the size
+    std::uint16_t bfReserved1 = 0;
+    std::uint16_t bfReserved2 = 0;
+    std::uint32_t bfOffBits = 0;
+};
+
+struct BITMAPCOREHEADER {  // 12 bytes, OS/2 1.x and Windows 2
+    std::uint32_t bcSize = 0;
+    std::uint16_t bcWidth = 0;
+    std::uint16_t bcHeight = 0;  // unsigned: core bitmaps are always bottom-up
+    std::uint16_t bcPlanes = 0;
+    std::uint16_t bcBitCount = 0;
+};
+
+struct BITMAPINFOHEADER {  // 40 bytes, Windows 3
+    std::uint32_t biSize = 0;
+    std::int32_t biWidth = 0;
+    std::int32_t biHeight = 0;  // negative: rows stored top-down
+    std::uint16_t biPlanes = 0;
+    std::uint16_t biBitCount = 0;
+    std::uint32_t biCompression = 0;
+    std::uint32_t biSizeImage = 0;  // never trusted
+    std::int32_t biXPelsPerMeter = 0;
+    std::int32_t biYPelsPerMeter = 0;
+    std::uint32_t biClrUsed = 0;
+    std::uint32_t biClrImportant = 0;
+};
+
+// The 52-byte (V2) and 56-byte (V3) headers append the red, green, blue and
+// then alpha masks to BITMAPINFOHEADER; BITMAPV4HEADER (108) has the same four
+// masks at the same place, followed by colour-space fields, and
+// BITMAPV5HEADER (124) adds rendering intent and profile fields after those.
+// We keep only the masks: the colour space, gamma and embedded profiles are
+// ignored, as the framework's bitmap ignores them.
+struct ChannelMasks {
+    std::uint32_t red = 0;
+    std::uint32_t green = 0;
+    std::uint32_t blue = 0;
+    std::uint32_t alpha = 0;  // read but never used: pictures are opaque
+};
+
+enum class HeaderKind { core, info };
+
+inline constexpr std::uint32_t kCoreHeaderSize = 12;
+inline constexpr std::uint32_t kInfoHeaderSize = 40;
+inline constexpr std::uint32_t kV2HeaderSize = 52;
+inline constexpr std::uint32_t kV3HeaderSize = 56;
+inline constexpr std::uint32_t kV4HeaderSize = 108;
+inline constexpr std::uint32_t kV5HeaderSize = 124;
+inline constexpr std::size_t kFileHeaderSize = 14;
+
+// biCompression values. BI_JPEG (4), BI_PNG (5), BI_ALPHABITFIELDS (6, Windows
+// CE only) and the CMYK codes are printer or device formats that the
+// framework's bitmap does not read either; they are rejected as not valid.
+inline constexpr std::uint32_t BI_RGB = 0;
+inline constexpr std::uint32_t BI_RLE8 = 1;
+inline constexpr std::uint32_t BI_RLE4 = 2;
+inline constexpr std::uint32_t BI_BITFIELDS = 3;
+
+// A palette is indexed by at most 8 bits; entries the file does not give are
+// black, so a stray index never reaches memory that was not initialised.
+inline constexpr std::size_t kMaxPaletteEntries = 256;
+using Palette = std::array<std::uint32_t, kMaxPaletteEntries>;
+inline constexpr std::uint32_t kOpaque = 0xFF000000u;
+inline constexpr std::uint32_t kPaletteDefault = kOpaque;  // black
+
+// ---------------------------------------------------------------------------
+// A little-endian reader that never moves past the end of its bytes: it asks
+// "are n more bytes there?" before every read, and a structure that the file
+// cuts short is a stream read error.
+class ByteReader {
+public:
+    explicit ByteReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+
+    bool has(std::uint64_t count) const { return count <= bytes_.size() - pos_; }
+    std::uint64_t position() const { return pos_; }
+    std::uint64_t remaining() const { return bytes_.size() - pos_; }
+
+    std::uint8_t u8() {
+        need(1);
+        return bytes_[pos_++];
+    }
+    std::uint16_t u16() {
+        need(2);
+        const auto value = static_cast<std::uint16_t>(bytes_[pos_] | bytes_[pos_ + 1] << 8);
+        pos_ += 2;
+        return value;
+    }
+    std::uint32_t u32() {
+        need(4);
+        const std::uint32_t value = std::uint32_t{bytes_[pos_]} | std::uint32_t{bytes_[pos_ + 1]} << 8 |
+                                    std::uint32_t{bytes_[pos_ + 2]} << 16 |
+                                    std::uint32_t{bytes_[pos_ + 3]} << 24;
+        pos_ += 4;
+        return value;
+    }
+    std::int32_t i32() { return static_cast<std::int32_t>(u32()); }
+    void skip(std::uint64_t count) {
+        need(count);
+        pos_ += static_cast<std::size_t>(count);
+    }
+
+private:
+    void need(std::uint64_t count) const {
+        if (!has(count)) throw StreamReadError();
+    }
+
+    std::span<const std::uint8_t> bytes_;
+    std::size_t pos_ = 0;
+};
+
+// ---------------------------------------------------------------------------
+// What the headers say, in one form for the core and the info family.
+struct Layout {
+    HeaderKind kind = HeaderKind::info;
+    std::uint32_t headerSize = 0;
+    std::int64_t width = 0;
+    std::int64_t height = 0;  // always positive here
+    bool topDown = false;
+    unsigned bitCount = 0;
+    std::uint32_t compression = BI_RGB;
+    std::uint32_t clrUsed = 0;
+    ChannelMasks masks;  // as the header gives them; BI_RGB uses defaults
+};
+
+BITMAPFILEHEADER readFileHeader(ByteReader& in) {
+    BITMAPFILEHEADER header;
+    header.bfType = in.u16();
+    header.bfSize = in.u32();
+    header.bfReserved1 = in.u16();
+    header.bfReserved2 = in.u16();
+    header.bfOffBits = in.u32();
+    if (header.bfType != ('B' | 'M' << 8)) throw InvalidBitmapError();
+    return header;
+}
+
+bool fitsBitDepth(unsigned bitCount, std::uint32_t compression) {
+    switch (compression) {
+    case BI_RGB:
+        return bitCount == 1 || bitCount == 4 || bitCount == 8 || bitCount == 16 || bitCount == 24 ||
+               bitCount == 32;
+    case BI_RLE8:
+        return bitCount == 8;
+    case BI_RLE4:
+        return bitCount == 4;
+    case BI_BITFIELDS:
+        return bitCount == 16 || bitCount == 32;
+    default:
+        return false;
+    }
+}
+
+// Everything that decides the size of what we allocate is checked here,
+// before any pixel or palette memory exists.
+void checkLayout(const Layout& layout) {
+    if (!fitsBitDepth(layout.bitCount, layout.compression)) throw InvalidBitmapError();
+    if (layout.width <= 0 || layout.height <= 0) throw InvalidBitmapError();
+    if (layout.width > kMaxBmpSide || layout.height > kMaxBmpSide) throw InvalidBitmapError();
+    const std::int64_t outputBytes = layout.width * layout.height * std::int64_t{sizeof(std::uint32_t)};
+    if (outputBytes > kMaxBmpOutputBytes) throw InvalidBitmapError();
+}
+
+Layout readCoreHeader(ByteReader& in) {
+    BITMAPCOREHEADER header;
+    header.bcSize = kCoreHeaderSize;
+    header.bcWidth = in.u16();
+    header.bcHeight = in.u16();
+    header.bcPlanes = in.u16();
+    header.bcBitCount = in.u16();
+    if (header.bcPlanes != 1) throw InvalidBitmapError();
+
+    Layout layout;
+    layout.kind = HeaderKind::core;
+    layout.headerSize = header.bcSize;
+    layout.width = header.bcWidth;
+    layout.height = header.bcHeight;
+    layout.bitCount = header.bcBitCount;
+    // The core header has no compression field, and its documentation knows
+    // only 1, 4, 8 and 24 bits; 16 and 32 are refused like any other depth.
+    if (layout.bitCount == 16 || layout.bitCount == 32) throw InvalidBitmapError();
+    checkLayout(layout);
+    return layout;
+}
+
+Layout readInfoHeader(ByteReader& in, std::uint32_t headerSize) {
+    BITMAPINFOHEADER header;
+    header.biSize = headerSize;
+    header.biWidth = in.i32();
+    header.biHeight = in.i32();
+    header.biPlanes = in.u16();
+    header.biBitCount = in.u16();
+    header.biCompression = in.u32();
+    header.biSizeImage = in.u32();
+    header.biXPelsPerMeter = in.i32();
+    header.biYPelsPerMeter = in.i32();
+    header.biClrUsed = in.u32();
+    header.biClrImportant = in.u32();
+
+    Layout layout;
+    layout.kind = HeaderKind::info;
+    layout.headerSize = headerSize;
+    if (headerSize >= kV2HeaderSize) {
+        layout.masks.red = in.u32();
+        layout.masks.green = in.u32();
+        layout.masks.blue = in.u32();
+    }
+    if (headerSize >= kV3HeaderSize) layout.masks.alpha = in.u32();
+    const std::uint32_t consumed = headerSize >= kV3HeaderSize   ? kV3HeaderSize
+                                   : headerSize >= kV2HeaderSize ? kV2HeaderSize
+                                                                 : kInfoHeaderSize;
+    in.skip(headerSize - consumed);  // V4 and V5 colour-space and profile fields
+
+    if (header.biPlanes != 1) throw InvalidBitmapError();
+    // INT_MIN has no positive counterpart, so it cannot name a top-down height.
+    if (header.biHeight == INT_MIN) throw InvalidBitmapError();
+    layout.width = header.biWidth;
+    layout.topDown = header.biHeight < 0;
+    layout.height = layout.topDown ? -std::int64_t{header.biHeight} : std::int64_t{header.biHeight};
+    layout.bitCount = header.biBitCount;
+    layout.compression = header.biCompression;
+    layout.clrUsed = header.biClrUsed;
+    // The documentation allows top-down rows only uncompressed. Top-down RLE
+    // is accepted all the same: its meaning is plain, and rejecting it would
+    // only refuse pictures that other programs show.
+    checkLayout(layout);
+    return layout;
+}
+
+Layout readBitmapHeader(ByteReader& in) {
+    const std::uint32_t size = in.u32();
+    switch (size) {
+    case kCoreHeaderSize:
+        return readCoreHeader(in);
+    case kInfoHeaderSize:
+    case kV2HeaderSize:
+    case kV3HeaderSize:
+    case kV4HeaderSize:
+    case kV5HeaderSize:
+        return readInfoHeader(in, size);
+    default:
+        // OS/2 2.x headers (16 to 64 bytes) and anything else unknown.
+        throw InvalidBitmapError();
+    }
+}
+
+// BI_BITFIELDS after a 40-byte header: the three masks follow it as 12 bytes.
+// The larger headers carry them inside. BI_RGB uses the default layouts,
+// whatever masks a V4 or V5 header holds, as the documentation says.
+ChannelMasks readMasks(ByteReader& in, const Layout& layout) {
+    if (layout.compression == BI_BITFIELDS) {
+        if (layout.headerSize == kInfoHeaderSize) {
+            ChannelMasks masks;
+            masks.red = in.u32();
+            masks.green = in.u32();
+            masks.blue = in.u32();
+            return masks;
         }
-    return img;
+        return layout.masks;
+    }
+    if (layout.bitCount == 16) return {0x7C00u, 0x03E0u, 0x001Fu, 0};  // 5-5-5
+    return {0x00FF0000u, 0x0000FF00u, 0x000000FFu, 0};
+}
+
+// The table holds min(biClrUsed, or 2^bpp when that is 0, and 2^bpp) entries;
+// a larger count in biClrUsed is clamped, so the rest of the declared table
+// is simply not read. Above 8 bits the table (optional there, and only a hint
+// for palette devices) is skipped: the pixel offset tells where data begins.
+Palette readColourTable(ByteReader& in, const Layout& layout) {
+    Palette palette;
+    palette.fill(kPaletteDefault);
+    if (layout.bitCount > 8) return palette;
+
+    const std::uint32_t full = 1u << layout.bitCount;
+    const std::uint32_t entries =
+        layout.kind == HeaderKind::core || layout.clrUsed == 0 ? full : std::min(layout.clrUsed, full);
+    const unsigned entrySize = layout.kind == HeaderKind::core ? 3 : 4;  // RGBTRIPLE or RGBQUAD
+    if (!in.has(std::uint64_t{entries} * entrySize)) throw StreamReadError();
+    for (std::uint32_t i = 0; i < entries; ++i) {
+        const std::uint32_t blue = in.u8();
+        const std::uint32_t green = in.u8();
+        const std::uint32_t red = in.u8();
+        if (entrySize == 4) in.u8();  // rgbReserved
+        palette[i] = kOpaque | red << 16 | green << 8 | blue;
+    }
+    return palette;
+}
+
+// ---------------------------------------------------------------------------
+// One colour channel of a BI_BITFIELDS pixel.
+class Channel {
+public:
+    explicit Channel(std::uint32_t mask) : mask_(mask) {
+        if (mask == 0) return;
+        int lowest = 0;
+        while (lowest < 31 && (mask & (1u << lowest)) == 0) ++lowest;
+        int highest = 31;
+        while (highest > lowest && (mask & (1u << highest)) == 0) --highest;
+        shift_ = lowest;
+        bits_ = highest - lowest + 1;
+        // A channel wider than 8 bits keeps its top 8.
+        if (bits_ > 8) {
+            shift_ += bits_ - 8;
+            bits_ = 8;
+        }
+    }
+
+    // 0..255. Narrower channels are widened by repeating their bits, so that
+    // the largest value is 255 (5-bit white is white, not 248). A mask with
+    // holes is treated as its span from lowest to highest bit.
+    std::uint32_t operator()(std::uint32_t pixel) const {
+        if (bits_ == 0) return 0;
+        const std::uint32_t value = ((pixel & mask_) >> shift_) & ((1u << bits_) - 1);
+        std::uint32_t result = 0;
+        for (int filled = 0; filled < 8; filled += bits_) {
+            const int up = 8 - filled - bits_;
+            result |= up >= 0 ? value << up : value >> -up;
+        }
+        return result;
+    }
+
+private:
+    std::uint32_t mask_;
+    int shift_ = 0;
+    int bits_ = 0;  // 0 for a zero mask, else 1..8
+};
+
+class PixelWriter {
+public:
+    PixelWriter(Image& image, bool topDown) : image_(image), topDown_(topDown) {}
+
+    // row counts in file order, from the first row the file stores.
+    void put(std::int64_t fileRow, std::int64_t x, std::uint32_t colour) {
+        if (fileRow < 0 || fileRow >= image_.height || x < 0 || x >= image_.width) return;
+        const std::int64_t y = topDown_ ? fileRow : image_.height - 1 - fileRow;
+        image_.pixels[static_cast<std::size_t>(y * image_.width + x)] = colour;
+    }
+
+private:
+    Image& image_;
+    bool topDown_;
+};
+
+void decodeUncompressed(std::span<const std::uint8_t> data, const Layout& layout, const Palette& palette,
+                        const ChannelMasks& masks, PixelWriter& out) {
+    const std::uint64_t stride = (static_cast<std::uint64_t>(layout.width) * layout.bitCount + 31) / 32 * 4;
+    const Channel red(masks.red), green(masks.green), blue(masks.blue);
+    const unsigned bits = layout.bitCount;
+
+    for (std::int64_t row = 0; row < layout.height; ++row) {
+        const std::uint64_t start = static_cast<std::uint64_t>(row) * stride;
+        if (start >= data.size()) return;  // data cut short: the rest keeps the fill colour
+        const auto bytes = data.subspan(static_cast<std::size_t>(start),
+                                        static_cast<std::size_t>(std::min<std::uint64_t>(stride, data.size() - start)));
+        // Only pixels whose every bit is present are decoded.
+        const std::int64_t present =
+            std::min<std::int64_t>(layout.width, static_cast<std::int64_t>(bytes.size() * 8 / bits));
+        for (std::int64_t x = 0; x < present; ++x) {
+            const auto at = static_cast<std::size_t>(x * bits / 8);
+            std::uint32_t colour = 0;
+            switch (bits) {
+            case 1:
+            case 4:
+            case 8: {
+                const unsigned shift = 8 - bits - static_cast<unsigned>(x * bits % 8);
+                colour = palette[(bytes[at] >> shift) & ((1u << bits) - 1)];
+                break;
+            }
+            case 16: {
+                const std::uint32_t v = bytes[at] | std::uint32_t{bytes[at + 1]} << 8;
+                colour = kOpaque | red(v) << 16 | green(v) << 8 | blue(v);
+                break;
+            }
+            case 24:
+                colour = kOpaque | std::uint32_t{bytes[at + 2]} << 16 | std::uint32_t{bytes[at + 1]} << 8 | bytes[at];
+                break;
+            case 32: {
+                const std::uint32_t v = bytes[at] | std::uint32_t{bytes[at + 1]} << 8 |
+                                        std::uint32_t{bytes[at + 2]} << 16 | std::uint32_t{bytes[at + 3]} << 24;
+                colour = kOpaque | red(v) << 16 | green(v) << 8 | blue(v);
+                break;
+            }
+            }
+            out.put(row, x, colour);
+        }
+    }
+}
+
+// BI_RLE8 and BI_RLE4. The cursor lives in file order (row 0 is the first row
+// stored), so top-down pictures need nothing special. Runs that overrun the
+// row are clipped to it; a delta or end of line that leaves the picture ends
+// decoding as if the data were cut short. Pixels never written keep the fill
+// colour.
+void decodeRunLength(std::span<const std::uint8_t> data, const Layout& layout, const Palette& palette,
+                     PixelWriter& out) {
+    const bool nibbles = layout.compression == BI_RLE4;
+    ByteReader in(data);
+    std::int64_t x = 0;
+    std::int64_t row = 0;
+    auto advance = [&](std::int64_t count) { x = std::min(x + count, layout.width); };
+
+    while (in.has(2)) {
+        const std::uint8_t count = in.u8();
+        const std::uint8_t value = in.u8();
+        if (count > 0) {  // encoded run
+            const std::int64_t todo = std::min<std::int64_t>(count, layout.width - x);
+            for (std::int64_t i = 0; i < todo; ++i) {
+                const std::uint8_t index = nibbles ? (i % 2 == 0 ? value >> 4 : value & 0x0F) : value;
+                out.put(row, x + i, palette[index]);
+            }
+            advance(count);
+            continue;
+        }
+        switch (value) {
+        case 0:  // end of line
+            x = 0;
+            if (++row >= layout.height) return;
+            break;
+        case 1:  // end of bitmap
+            return;
+        case 2: {  // delta: right and onward by the next two bytes
+            if (!in.has(2)) return;
+            const std::int64_t dx = in.u8();
+            const std::int64_t dy = in.u8();
+            if (x + dx > layout.width || row + dy >= layout.height) return;
+            x += dx;
+            row += dy;
+            break;
+        }
+        default: {  // absolute run of `value` pixels, padded to a 16-bit boundary
+            const std::uint64_t bytes = nibbles ? (value + 1u) / 2 : value;
+            const std::uint64_t padded = bytes + (bytes & 1);
+            for (unsigned i = 0; i < value; ++i) {
+                const std::uint64_t at = nibbles ? i / 2 : i;
+                if (!in.has(at + 1)) return;  // cut short inside the run
+                const std::uint8_t byte = data[static_cast<std::size_t>(in.position() + at)];
+                const std::uint8_t index = nibbles ? (i % 2 == 0 ? byte >> 4 : byte & 0x0F) : byte;
+                out.put(row, x + i, palette[index]);
+            }
+            advance(value);
+            if (!in.has(padded)) return;
+            in.skip(padded);
+            break;
+        }
+        }
+    }
+}
+
+}  // namespace
+
+Image decodeBmp(std::span<const std::uint8_t> file) {
+    Image image;
+    if (file.empty()) return image;
+
+    ByteReader in(file);
+    const BITMAPFILEHEADER fileHeader = readFileHeader(in);
+    const Layout layout = readBitmapHeader(in);
+    const ChannelMasks masks = readMasks(in, layout);
+    const Palette palette = readColourTable(in, layout);
+
+    // Deviation: an offset that points back into the headers or the table
+    // would make us read them as pixels; it is taken to mean "right after the
+    // table". An offset past the end leaves no pixel data at all.
+    const std::uint64_t tableEnd = in.position();
+    const std::uint64_t offset = std::max<std::uint64_t>(fileHeader.bfOffBits, tableEnd);
+    const auto data = offset < file.size() ? file.subspan(static_cast<std::size_t>(offset))
+                                           : std::span<const std::uint8_t>{};
+
+    image.width = static_cast<int>(layout.width);
+    image.height = static_cast<int>(layout.height);
+    image.pixels.assign(static_cast<std::size_t>(layout.width * layout.height), kBmpFillColour);
+    PixelWriter out(image, layout.topDown);
+    if (layout.compression == BI_RLE8 || layout.compression == BI_RLE4)
+        decodeRunLength(data, layout, palette, out);
+    else
+        decodeUncompressed(data, layout, palette, masks, out);
+    return image;
 }
 
 }  // namespace platform
