@@ -16,8 +16,8 @@ struct Layout {
     std::uint16_t bitCount = 24;
     std::uint32_t compression = 0;
     std::uint32_t clrUsed = 0;
-    std::vector<std::uint32_t> masks;    // after a 40-byte header, or inside a larger one
-    std::vector<std::uint32_t> palette;  // 0xRRGGBB
+    std::vector<std::uint32_t> masks{};  // after a 40-byte header, or inside a larger one
+    std::vector<std::uint32_t> palette{};  // 0xRRGGBB
 };
 
 std::vector<std::uint8_t> build(const Layout& layout, const std::vector<std::uint8_t>& pixels) {

@@ -1,0 +1,247 @@
+// The BMP decoder on tiny files built byte by byte: every variant it reads.
+#include "BmpBuilder.h"
+
+#include "platform/BmpDecoder.h"
+#include "platform/Errors.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace bmptest;
+
+// Colours of the tests' palettes, chosen so that no two are alike and none is
+// the fill colour.
+constexpr std::uint32_t R = 0xFF0000, G = 0x00FF00, B = 0x0000FF, W = 0xFFFFFF, K = 0x000000;
+constexpr std::uint32_t P0 = 0x102030, P1 = 0x405060, P2 = 0x708090, P3 = 0xA0B0C0;
+
+struct WellFormed {
+    std::string name;
+    std::vector<std::uint8_t> bytes;
+    int width;
+    int height;
+    std::vector<std::uint32_t> rgb;  // 0xRRGGBB, rows top to bottom
+};
+
+std::vector<std::uint8_t> build(const std::function<void(ByteWriter&)>& write) {
+    ByteWriter w;
+    write(w);
+    return w.bytes();
+}
+
+void fourColourTable(ByteWriter& w) {
+    rgbQuad(w, P0);
+    rgbQuad(w, P1);
+    rgbQuad(w, P2);
+    rgbQuad(w, P3);
+}
+
+std::vector<WellFormed> wellFormedFiles() {
+    std::vector<WellFormed> files;
+
+    files.push_back({"Core24", build([](ByteWriter& w) {
+                         fileHeader(w, 14 + 12);
+                         coreHeader(w, 2, 2, 24);
+                         bgr(w, B); bgr(w, W); w.fill(2, 0);  // bottom row, padded to 8 bytes
+                         bgr(w, R); bgr(w, G); w.fill(2, 0);  // top row
+                     }),
+                     2, 2, {R, G, B, W}});
+    files.push_back({"Core1WithTriples", build([](ByteWriter& w) {
+                         fileHeader(w, 14 + 12 + 6);
+                         coreHeader(w, 3, 2, 1);
+                         rgbTriple(w, P0); rgbTriple(w, P1);  // a core table has 2^bpp entries
+                         w.u8(0b10100000).fill(3, 0);         // bottom row: 1 0 1
+                         w.u8(0b01100000).fill(3, 0);         // top row: 0 1 1
+                     }),
+                     3, 2, {P0, P1, P1, P1, P0, P1}});
+    files.push_back({"Info1AcrossAByte", build([](ByteWriter& w) {
+                         fileHeader(w, 14 + 40 + 8);
+                         infoHeader(w, {.width = 9, .bitCount = 1});
+                         rgbQuad(w, K); rgbQuad(w, W);
+                         w.u8(0b10000001).u8(0b10000000).fill(2, 0);  // most significant bit first
+                     }),
+                     9, 1, {W, K, K, K, K, K, K, W, W}});
+    files.push_back({"Info4OddWidth", build([](ByteWriter& w) {
+                         fileHeader(w, 14 + 40 + 12);
+                         infoHeader(w, {.width = 3, .height = 2, .bitCount = 4, .clrUsed = 3});
+                         rgbQuad(w, R); rgbQuad(w, G); rgbQuad(w, B);
+                         w.u8(0x21).u8(0x00).fill(2, 0);  // bottom row: 2 1 0, high nibble first
+                         w.u8(0x01).u8(0x20).fill(2, 0);  // top row: 0 1 2
+                     }),
+                     3, 2, {R, G, B, B, G, R}});
+    files.push_back({"Info8", build([](ByteWriter& w) {
+                         fileHeader(w, 14 + 40 + 16);
+                         infoHeader(w, {.width = 3, .height = 2, .bitCount = 8, .clrUsed = 4});
+                         fourColourTable(w);
+                         w.u8(3).u8(2).u8(1).u8(0);  // bottom row and its padding byte
+                         w.u8(0).u8(1).u8(2).u8(0);  // top row
+                     }),
+                     3, 2, {P0, P1, P2, P3, P2, P1}});
+    files.push_back({"Info24BottomUp", build([](ByteWriter& w) {
+                         fileHeader(w, 14 + 40);
+                         infoHeader(w, {.width = 2, .height = 2});
+                         bgr(w, B); bgr(w, W); w.fill(2, 0);
+                         bgr(w, R); bgr(w, G); w.fill(2, 0);
+                     }),
+                     2, 2, {R, G, B, W}});
+    files.push_back({"Info24TopDown", build([](ByteWriter& w) {
+                         fileHeader(w, 14 + 40);
+                         infoHeader(w, {.width = 2, .height = -2});
+                         bgr(w, R); bgr(w, G); w.fill(2, 0);  // the first row stored is the top
+                         bgr(w, B); bgr(w, W); w.fill(2, 0);
+                     }),
+                     2, 2, {R, G, B, W}});
+    files.push_back({"Info24WithUnusedTable", build([](ByteWriter& w) {
+                         fileHeader(w, 14 + 40 + 8);
+                         infoHeader(w, {.clrUsed = 2});
+                         rgbQuad(w, P0); rgbQuad(w, P1);  // a hint for palette devices only
+                         bgr(w, P3); w.fill(1, 0);
+                     }),
+                     1, 1, {P3}});
+    files.push_back({"Info24GapBeforePixels", build([](ByteWriter& w) {
+                         fileHeader(w, 14 + 40 + 4);
+                         infoHeader(w, {});
+                         w.u32(0xDEADBEEF);  // unused bytes up to bfOffBits
+                         bgr(w, P2); w.fill(1, 0);
+                     }),
+                     1, 1, {P2}});
+    files.push_back({"Info16Is555", build([](ByteWriter& w) {
+                         fileHeader(w, 14 + 40);
+                         infoHeader(w, {.width = 5, .bitCount = 16});
+                         w.u16(0x7C00);  // red
+                         w.u16(0x83E0);  // green, with the unused top bit set
+                         w.u16(0x001F);  // blue
+                         w.u16(0x7FFF);  // 5-bit white is 255, not 248
+                         w.u16(0x0421);  // 1 in each channel: 1 -> 8 by bit replication
+                         w.fill(2, 0);
+                     }),
+                     5, 1, {R, G, B, W, 0x080808}});
+    files.push_back({"Info16Bitfields565", build([](ByteWriter& w) {
+                         fileHeader(w, 14 + 40 + 12);
+                         infoHeader(w, {.width = 5, .bitCount = 16, .compression = 3});
+                         masks(w, 0xF800, 0x07E0, 0x001F);  // after a 40-byte header: 12 bytes
+                         w.u16(0xF800).u16(0x07E0).u16(0x001F).u16(0xFFFF);
+                         w.u16(0x0821);  // 1 in each channel: 6-bit green 1 -> 4
+                         w.fill(2, 0);
+                     }),
+                     5, 1, {R, G, B, W, 0x080408}});
+    files.push_back({"Info32IgnoresAlphaByte", build([](ByteWriter& w) {
+                         fileHeader(w, 14 + 40);
+                         infoHeader(w, {.width = 2, .bitCount = 32});
+                         w.u8(0x30).u8(0x20).u8(0x10).u8(0x7F);  // blue, green, red, "alpha"
+                         w.u8(0xFF).u8(0xFF).u8(0xFF).u8(0x00);
+                     }),
+                     2, 1, {0x102030, W}});
+    files.push_back({"Info32BitfieldsReordered", build([](ByteWriter& w) {
+                         fileHeader(w, 14 + 40 + 12);
+                         infoHeader(w, {.bitCount = 32, .compression = 3});
+                         masks(w, 0x000000FF, 0x0000FF00, 0x00FF0000);  // red in the low byte
+                         w.u32(0x00302010);
+                     }),
+                     1, 1, {0x102030}});
+    files.push_back({"V2HeaderHoldsMasks", build([](ByteWriter& w) {
+                         fileHeader(w, 14 + 52);
+                         infoHeader(w, {.width = 2, .bitCount = 32, .compression = 3, .size = 52});
+                         masks(w, 0xFFC00000, 0x003FF800, 0x000007FF);  // 10, 11 and 11 bits
+                         w.u32(0xFFFFFFFF);
+                         w.u32(0x80000000);  // wide channels keep their top 8 bits
+                     }),
+                     2, 1, {W, 0x800000}});
+    files.push_back({"V3Header4444", build([](ByteWriter& w) {
+                         fileHeader(w, 14 + 56);
+                         infoHeader(w, {.width = 3, .bitCount = 16, .compression = 3, .size = 56});
+                         masks(w, 0x0F00, 0x00F0, 0x000F);
+                         w.u32(0xF000);                    // alpha mask: ignored
+                         w.u16(0xF800);                    // 4-bit 8 -> 0x88; full alpha changes nothing
+                         w.u16(0x0FFF).u16(0x00F0).fill(2, 0);
+                     }),
+                     3, 1, {0x880000, W, G}});
+    files.push_back({"V4Palette", build([](ByteWriter& w) {
+                         fileHeader(w, 14 + 108 + 8);
+                         infoHeader(w, {.width = 2, .bitCount = 8, .clrUsed = 2, .size = 108});
+                         masks(w, 0, 0, 0); w.u32(0);  // unused at 8 bits
+                         v4ColourSpace(w);
+                         rgbQuad(w, P0); rgbQuad(w, P1);
+                         w.u8(1).u8(0).fill(2, 0);
+                     }),
+                     2, 1, {P1, P0}});
+    files.push_back({"V4RgbIgnoresHeaderMasks", build([](ByteWriter& w) {
+                         fileHeader(w, 14 + 108);
+                         infoHeader(w, {.bitCount = 32, .size = 108});
+                         masks(w, 0x000000FF, 0, 0); w.u32(0);  // BI_RGB: the default layout applies
+                         v4ColourSpace(w);
+                         w.u8(0x33).u8(0x22).u8(0x11).u8(0);
+                     }),
+                     1, 1, {0x112233}});
+    files.push_back({"V5TopDownBitfields", build([](ByteWriter& w) {
+                         fileHeader(w, 14 + 124);
+                         infoHeader(w, {.width = 1, .height = -2, .bitCount = 32, .compression = 3, .size = 124});
+                         masks(w, 0x00FF0000, 0x0000FF00, 0x000000FF); w.u32(0xFF000000);
+                         v4ColourSpace(w);
+                         v5Extra(w);
+                         w.u32(0x80112233);  // top row; alpha 0x80 is ignored
+                         w.u32(0x00445566);
+                     }),
+                     1, 2, {0x112233, 0x445566}});
+    files.push_back({"Rle8", build([](ByteWriter& w) {
+                         fileHeader(w, 14 + 40 + 16);
+                         infoHeader(w, {.width = 4, .height = 3, .bitCount = 8, .compression = 1, .clrUsed = 4});
+                         fourColourTable(w);
+                         w.u8(0).u8(3).u8(3).u8(2).u8(1).u8(0);  // bottom row: absolute 3 2 1, padded
+                         w.u8(1).u8(0);                          // run of one 0
+                         w.u8(0).u8(0);                          // end of line
+                         w.u8(4).u8(2).u8(0).u8(0);              // middle row: four 2s, end of line
+                         w.u8(0).u8(2).u8(1).u8(0);              // top row: delta one right
+                         w.u8(2).u8(3);                          // two 3s
+                         w.u8(0).u8(1);                          // end of bitmap: the rest stays fill
+                     }),
+                     4, 3, {K, P3, P3, K, P2, P2, P2, P2, P3, P2, P1, P0}});
+    files.push_back({"Rle8TopDownWithDelta", build([](ByteWriter& w) {
+                         fileHeader(w, 14 + 40 + 16);
+                         infoHeader(w, {.width = 3, .height = -3, .bitCount = 8, .compression = 1, .clrUsed = 4});
+                         fourColourTable(w);
+                         w.u8(3).u8(1).u8(0).u8(0);  // top row: three 1s, end of line
+                         w.u8(0).u8(2).u8(1).u8(1);  // delta one right and one row on, downwards
+                         w.u8(2).u8(2).u8(0).u8(1);  // two 2s, end of bitmap
+                     }),
+                     3, 3, {P1, P1, P1, K, K, K, K, P2, P2}});
+    files.push_back({"Rle4", build([](ByteWriter& w) {
+                         fileHeader(w, 14 + 40 + 16);
+                         infoHeader(w, {.width = 5, .height = 3, .bitCount = 4, .compression = 2, .clrUsed = 4});
+                         fourColourTable(w);
+                         w.u8(5).u8(0x12).u8(0).u8(0);             // bottom row: 1 2 1 2 1, end of line
+                         w.u8(0).u8(5).u8(0x32).u8(0x10).u8(0x30);  // absolute 3 2 1 0 3 ...
+                         w.u8(0).u8(0).u8(0);                       // ... padded to 16 bits; end of line
+                         w.u8(0).u8(2).u8(2).u8(0);                 // top row: delta two right
+                         w.u8(3).u8(0x30).u8(0).u8(1);              // 3 0 3, end of bitmap
+                     }),
+                     5, 3, {K, K, P3, P0, P3, P3, P2, P1, P0, P3, P1, P2, P1, P2, P1}});
+    return files;
+}
+
+class WellFormedFile : public testing::TestWithParam<WellFormed> {};
+
+TEST_P(WellFormedFile, DecodesToItsPixels) {
+    const WellFormed& file = GetParam();
+    const platform::Image image = platform::decodeBmp(file.bytes);
+    ASSERT_EQ(image.width, file.width);
+    ASSERT_EQ(image.height, file.height);
+    std::vector<std::uint32_t> expected;
+    for (std::uint32_t rgb : file.rgb) expected.push_back(0xFF000000u | rgb);
+    EXPECT_EQ(image.pixels, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Variants, WellFormedFile, testing::ValuesIn(wellFormedFiles()),
+                         [](const auto& info) { return info.param.name; });
+
+TEST(BmpDecoder, EmptyFileGivesEmptyPicture) {
+    const platform::Image image = platform::decodeBmp({});
+    EXPECT_TRUE(image.empty());
+    EXPECT_TRUE(image.pixels.empty());
+}
+
+}  // namespace

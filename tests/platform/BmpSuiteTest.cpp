@@ -1,0 +1,139 @@
+// The public BMP suite: good files match their reference PNGs, no file crashes the decoder.
+#include "platform/BmpDecoder.h"
+#include "platform/Errors.h"
+
+#include <QImage>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The suite lives beside the project, not in it; a user's clone lacks it.
+fs::path suiteFolder() { return KARTELLO_BMPSUITE_DIR; }
+
+std::vector<std::uint8_t> readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<fs::path> bmpFiles(const fs::path& folder) {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.is_regular_file() && entry.path().extension() == ".bmp") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// From reference/bmpsuite.html: several good files share one rendering, and
+// pal8nonsquare has two; we draw pixels unscaled, as an image editor does,
+// so its reference is the unstretched one (-e).
+const std::map<std::string, std::string> kReferenceOf = {
+    {"pal1.bmp", "pal1.png"},           {"pal1wb.bmp", "pal1.png"},
+    {"pal1bg.bmp", "pal1bg.png"},       {"pal4.bmp", "pal4.png"},
+    {"pal4gs.bmp", "pal4gs.png"},       {"pal4rle.bmp", "pal4.png"},
+    {"pal8.bmp", "pal8.png"},           {"pal8-0.bmp", "pal8.png"},
+    {"pal8gs.bmp", "pal8gs.png"},       {"pal8rle.bmp", "pal8.png"},
+    {"pal8w126.bmp", "pal8w126.png"},   {"pal8w125.bmp", "pal8w125.png"},
+    {"pal8w124.bmp", "pal8w124.png"},   {"pal8topdown.bmp", "pal8.png"},
+    {"pal8nonsquare.bmp", "pal8nonsquare-e.png"},
+    {"pal8os2.bmp", "pal8.png"},        {"pal8v4.bmp", "pal8.png"},
+    {"pal8v5.bmp", "pal8.png"},         {"rgb16.bmp", "rgb16.png"},
+    {"rgb16bfdef.bmp", "rgb16.png"},    {"rgb16-565.bmp", "rgb16-565.png"},
+    {"rgb16-565pal.bmp", "rgb16-565.png"},
+    {"rgb24.bmp", "rgb24.png"},         {"rgb24pal.bmp", "rgb24.png"},
+    {"rgb32.bmp", "rgb24.png"},         {"rgb32bfdef.bmp", "rgb24.png"},
+    {"rgb32bf.bmp", "rgb24.png"},
+};
+
+bool near(int a, int b) { return std::abs(a - b) <= 1; }
+
+class BmpSuite : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!fs::is_directory(suiteFolder()))
+            GTEST_SKIP() << "the public BMP suite is not at " << suiteFolder()
+                         << " (it lies beside the project in CI, not in a user's clone)";
+    }
+};
+
+TEST_F(BmpSuite, GoodFilesMatchTheirReferences) {
+    const auto files = bmpFiles(suiteFolder() / "g");
+    ASSERT_FALSE(files.empty());
+    for (const fs::path& file : files) {
+        const std::string name = file.filename().string();
+        SCOPED_TRACE(name);
+        const auto reference = kReferenceOf.find(name);
+        if (reference == kReferenceOf.end()) {
+            ADD_FAILURE() << "no reference picture is known for this file";
+            continue;
+        }
+        const QImage png = QImage(QString::fromStdString((suiteFolder() / "reference" / reference->second).string()))
+                               .convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(png.isNull()) << "cannot load " << reference->second;
+
+        platform::Image image;
+        try {
+            image = platform::decodeBmp(readFile(file));
+        } catch (const platform::PlatformError& error) {
+            ADD_FAILURE() << "rejected: " << error.what();
+            continue;
+        }
+        ASSERT_EQ(image.width, png.width());
+        ASSERT_EQ(image.height, png.height());
+        int wrong = 0;
+        std::string firstWrong;
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x) {
+                const QRgb want = png.pixel(x, y);
+                const std::uint32_t got = image.pixel(x, y);
+                const bool same = near(qRed(want), static_cast<int>(got >> 16 & 0xFF)) &&
+                                  near(qGreen(want), static_cast<int>(got >> 8 & 0xFF)) &&
+                                  near(qBlue(want), static_cast<int>(got & 0xFF));
+                if (!same && wrong++ == 0)
+                    firstWrong = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+            }
+        EXPECT_EQ(wrong, 0) << "pixels differ from " << reference->second << ", the first at " << firstWrong;
+    }
+}
+
+// Questionable, bad and not-quite-BMP files: each is accepted or rejected
+// with one of our errors; anything else (a crash, a leak, another exception)
+// fails here or under the sanitizers.
+TEST_F(BmpSuite, NoFileCrashesTheDecoder) {
+    for (const char* folder : {"g", "q", "b", "x"}) {
+        if (!fs::is_directory(suiteFolder() / folder)) continue;
+        int accepted = 0;
+        int rejected = 0;
+        for (const fs::path& file : bmpFiles(suiteFolder() / folder)) {
+            SCOPED_TRACE(file.filename().string());
+            try {
+                const platform::Image image = platform::decodeBmp(readFile(file));
+                EXPECT_LE(image.width, platform::kMaxBmpSide);
+                EXPECT_LE(image.height, platform::kMaxBmpSide);
+                EXPECT_EQ(image.pixels.size(),
+                          static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height));
+                ++accepted;
+            } catch (const platform::PlatformError&) {
+                ++rejected;
+            }
+        }
+        std::cout << "bmpsuite " << folder << "/: " << accepted << " accepted, " << rejected << " rejected\n";
+        RecordProperty(std::string(folder) + "_accepted", accepted);
+        RecordProperty(std::string(folder) + "_rejected", rejected);
+    }
+}
+
+}  // namespace
