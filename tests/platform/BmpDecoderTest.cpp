@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@ struct WellFormed {
     int height;
     std::vector<std::uint32_t> rgb;  // 0xRRGGBB, rows top to bottom
 };
+
+// Failures name the row, not a dump of its bytes.
+void PrintTo(const WellFormed& file, std::ostream* out) { *out << file.name; }
 
 std::vector<std::uint8_t> build(const std::function<void(ByteWriter&)>& write) {
     ByteWriter w;

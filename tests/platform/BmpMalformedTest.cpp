@@ -8,6 +8,7 @@
 
 #include <climits>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,9 @@ struct Hostile {
     std::vector<std::uint8_t> bytes;
     Outcome outcome;
 };
+
+// Failures name the row, not a dump of its bytes.
+void PrintTo(const Hostile& file, std::ostream* out) { *out << file.name; }
 
 std::vector<std::uint8_t> build(const std::function<void(ByteWriter&)>& write) {
     ByteWriter w;
