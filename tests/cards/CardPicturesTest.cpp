@@ -124,6 +124,7 @@ TEST_P(CardFile, CornerIndexShowsInTheFanSliver) {
     const platform::Image image = load(GetParam().fileName);
     EXPECT_GT(darkPixels(image, 2, 4, 10, 12), 6) << "rank";
     EXPECT_GT(darkPixels(image, 2, 13, 10, 21), 6) << "suit";
+    EXPECT_EQ(darkPixels(image, 10, 2, 13, 22), 0) << "ink the next card would hide";
     // The turned-round index in the opposite corner.
     EXPECT_GT(darkPixels(image, kWidth - 10, kHeight - 12, kWidth - 2, kHeight - 4), 6);
 }
