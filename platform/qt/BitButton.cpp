@@ -1,0 +1,144 @@
+// A push button with a glyph of its kind and the modal result it gives.
+#include "BitButton.h"
+
+#include "ModalForm.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+namespace platform {
+
+namespace {
+
+ModalResult resultOf(BitButtonKind kind) {
+    switch (kind) {
+    case BitButtonKind::yes: return ModalResult::yes;
+    case BitButtonKind::no: return ModalResult::no;
+    case BitButtonKind::ok: return ModalResult::ok;
+    }
+    return ModalResult::none;
+}
+
+QString withoutAccessMarks(const QString& caption) {
+    QString plain;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && i + 1 < caption.size()) ++i;
+        plain += caption[i];
+    }
+    return plain;
+}
+
+// Glyphs are drawn in an 18 x 18 box: a check mark and a prohibition sign.
+void drawGlyph(QPainter& painter, BitButtonKind kind) {
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    if (kind == BitButtonKind::no) {
+        const QColor red(0xD0, 0x10, 0x10);
+        QPen pen(red, 2.4);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(QRectF(2.2, 2.2, 13.6, 13.6));
+        // The bar runs from top left to bottom right, as on a road sign.
+        painter.drawLine(QPointF(4.6, 4.6), QPointF(13.4, 13.4));
+    } else {
+        const QColor green(0x00, 0x90, 0x00);
+        QPen pen(green, 2.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        painter.setPen(pen);
+        QPainterPath tick;
+        tick.moveTo(3.0, 9.5);
+        tick.lineTo(7.0, 13.5);
+        tick.lineTo(15.0, 4.0);
+        painter.drawPath(tick);
+    }
+}
+
+}  // namespace
+
+BitButton::BitButton(BitButtonKind kind, const QString& caption, QWidget* parent)
+    : QPushButton(caption, parent), kind_(kind), result_(resultOf(kind)) {
+    // Enter and the default button are the form's business (ModalForm), not
+    // Qt's: a dialog's buttons must not turn default as the focus moves.
+    setAutoDefault(false);
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        if (auto* form = qobject_cast<ModalForm*>(window())) form->setModalResult(result_);
+    });
+}
+
+QChar BitButton::accessKey() const {
+    const QString caption = text();
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != u'&') continue;
+        if (caption[i + 1] != u'&') return caption[i + 1].toUpper();
+        ++i;
+    }
+    return QChar();
+}
+
+bool BitButton::event(QEvent* event) {
+    // Qt's access key animates the click and ends it 100 ms later; the game
+    // wants the click at once, as a key press gives it.
+    if (event->type() == QEvent::Shortcut) {
+        if (isEnabled()) click();
+        return true;
+    }
+    return QPushButton::event(event);
+}
+
+QRect BitButton::glyphRect() const {
+    const int captionWidth = fontMetrics().horizontalAdvance(withoutAccessMarks(text()));
+    const int total = kGlyphSize + kGlyphSpacing + captionWidth;
+    const int left = (QWidget::width() - total) / 2;
+    return QRect(left, (height() - kGlyphSize) / 2, kGlyphSize, kGlyphSize);
+}
+
+QRect BitButton::captionRect() const {
+    const QRect glyphBox = glyphRect();
+    const int captionWidth = fontMetrics().horizontalAdvance(withoutAccessMarks(text()));
+    const int captionHeight = fontMetrics().height();
+    return QRect(glyphBox.right() + 1 + kGlyphSpacing, (height() - captionHeight) / 2,
+                 captionWidth, captionHeight);
+}
+
+QPixmap BitButton::glyph() const {
+    const qreal ratio = devicePixelRatioF();
+    QPixmap pixmap(QSize(kGlyphSize, kGlyphSize) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    drawGlyph(painter, kind_);
+    painter.end();
+    if (isEnabled()) return pixmap;
+    QStyleOption option;
+    option.initFrom(this);
+    return style()->generatedIconPixmap(QIcon::Disabled, pixmap, &option);
+}
+
+void BitButton::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    // The style draws the frame only; glyph and caption are placed here, so
+    // that their spacing is ours and not the style's icon spacing.
+    option.text.clear();
+    option.icon = QIcon();
+    painter.drawControl(QStyle::CE_PushButtonBevel, option);
+
+    const QPoint shift = isDown() ? QPoint(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
+                                           style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this))
+                                  : QPoint();
+    painter.drawPixmap(glyphRect().topLeft() + shift, glyph());
+    const QRect caption = captionRect().translated(shift);
+    style()->drawItemText(&painter, caption, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
+                          palette(), isEnabled(), text(), QPalette::ButtonText);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = glyphRect().united(caption).adjusted(-2, -1, 2, 1);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+}
+
+}  // namespace platform

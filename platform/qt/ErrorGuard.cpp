@@ -1,0 +1,48 @@
+// The default error handler: an error in a menu handler ends up in a box.
+#include "ErrorGuard.h"
+
+#include "platform/AppTitle.h"
+#include "platform/Errors.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+
+#include <exception>
+
+namespace platform {
+
+namespace {
+
+void showError(QWidget* parent, const std::string& message) {
+    const std::string text = errorBoxText(message);
+    const QString caption = QString::fromStdString(
+        applicationTitle(QCoreApplication::applicationFilePath().toStdString()));
+    QMessageBox box(QMessageBox::Critical, caption,
+                    QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())),
+                    QMessageBox::Ok, parent);
+    box.exec();
+}
+
+}  // namespace
+
+std::string errorBoxText(const std::string& message) {
+    if (!message.empty() && static_cast<unsigned char>(message.back()) > static_cast<unsigned char>('.'))
+        return message + '.';
+    return message;
+}
+
+void runGuarded(QWidget* parent, const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const PlatformError& error) {
+        showError(parent, error.what());
+    } catch (const std::exception& error) {
+        showError(parent, error.what());
+    } catch (...) {
+        // Nothing of ours throws anything else; should a library do so, the
+        // user still learns that the command failed.
+        showError(parent, "Unknown error");
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,99 @@
+// A dialog shown modally, with the modal result its bit buttons give it.
+#include "ModalForm.h"
+
+#include "BitButton.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QWindow>
+
+namespace platform {
+
+ModalForm::ModalForm(QWidget* parent) : QDialog(parent) {
+    // The ordinary sizeable frame with system menu, minimize and maximize.
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+}
+
+ModalResult ModalForm::showModal() {
+    result_ = ModalResult::none;
+    focusForShowing();
+    // Owned by the window that was active, as a modal form is, so that the
+    // window manager keeps it above that window.
+    winId();
+    if (QWidget* owner = QApplication::activeWindow(); owner && owner != this && windowHandle())
+        windowHandle()->setTransientParent(owner->windowHandle());
+    exec();
+    if (result_ == ModalResult::none) result_ = ModalResult::cancel;
+    return result_;
+}
+
+void ModalForm::setModalResult(ModalResult result) {
+    result_ = result;
+    if (result != ModalResult::none && isVisible()) done(static_cast<int>(result));
+}
+
+void ModalForm::focusForShowing() {
+    // Qt keeps a hidden window's focused control and, when a focused control
+    // is disabled, passes its focus on to the next one in tab order. The
+    // check here makes both rules ours rather than a side effect.
+    QWidget* target = focusWidget();
+    if (!target || !target->isEnabled() || !(target->focusPolicy() & Qt::TabFocus))
+        target = firstInTabOrder();
+    if (!target) return;
+    target->setFocus(Qt::OtherFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(target)) edit->selectAll();
+}
+
+QWidget* ModalForm::firstInTabOrder() const {
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if (w->window() == this && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) &&
+            w->isVisibleTo(this) && !w->focusProxy())
+            return w;
+    }
+    return nullptr;
+}
+
+void ModalForm::keyPressEvent(QKeyEvent* event) {
+    const Qt::KeyboardModifiers modifiers =
+        event->modifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier);
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        auto* focused = qobject_cast<BitButton*>(focusWidget());
+        if (focused && focused->window() == this && focused->isEnabled())
+            focused->click();
+        else if (defaultButton_ && defaultButton_->isEnabled())
+            defaultButton_->click();
+        event->accept();
+        return;
+    }
+    case Qt::Key_Escape:
+        if (cancelButton_ && cancelButton_->isEnabled()) cancelButton_->click();
+        event->accept();
+        return;
+    default:
+        break;
+    }
+    if ((modifiers & ~(Qt::ShiftModifier | Qt::AltModifier)) == Qt::NoModifier &&
+        event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z) {
+        const QChar letter(u'A' + (event->key() - Qt::Key_A));
+        for (BitButton* button : findChildren<BitButton*>()) {
+            if (button->window() == this && button->isVisibleTo(this) && button->accessKey() == letter) {
+                if (button->isEnabled()) button->click();
+                event->accept();
+                return;
+            }
+        }
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void ModalForm::closeEvent(QCloseEvent* event) {
+    result_ = ModalResult::cancel;
+    QDialog::closeEvent(event);
+}
+
+}  // namespace platform

@@ -1,0 +1,99 @@
+// A seat's strip on Qt: a widget that keeps what the game drew on it.
+#include "PaintBox.h"
+
+#include "platform/Bitmap.h"
+
+#include <QFontMetrics>
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace platform {
+
+namespace {
+
+// The game's texts are Windows-1252. Latin-1 differs from it only in 0x80-0x9F,
+// which no text of the game uses, so Qt's Latin-1 conversion is close enough.
+QString fromAnsi(const std::string& text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    fitContent();
+}
+
+QColor PaintBox::background() const { return palette().color(QPalette::Window); }
+
+void PaintBox::fitContent() {
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = size() * ratio;
+    if (content_.size() == pixels && content_.devicePixelRatio() == ratio) return;
+    QImage fitted(pixels, QImage::Format_RGB32);
+    fitted.setDevicePixelRatio(ratio);
+    fitted.fill(background());
+    if (!content_.isNull()) {
+        QPainter painter(&fitted);
+        painter.drawImage(QPointF(0, 0), content_);
+    }
+    content_ = std::move(fitted);
+}
+
+void PaintBox::drawPicture(int x, int y, const Bitmap& picture) {
+    if (picture.empty()) return;
+    fitContent();
+    const Image& image = picture.image();
+    // Image holds Format_RGB32 pixels already: wrap them, do not copy.
+    const QImage wrapped(reinterpret_cast<const uchar*>(image.pixels.data()), image.width,
+                         image.height, image.width * 4, QImage::Format_RGB32);
+    QPainter painter(&content_);
+    // Unscaled means one picture pixel per logical pixel; at a higher device
+    // pixel ratio each becomes a block of device pixels, never a blur.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(QPointF(x, y), wrapped);
+    painter.end();
+    update(QRect(x, y, image.width, image.height));
+}
+
+int PaintBox::textWidth(const std::string& text) const {
+    return QFontMetrics(font()).horizontalAdvance(fromAnsi(text));
+}
+
+void PaintBox::writeText(int x, int y, const std::string& text) {
+    fitContent();
+    const QString shown = fromAnsi(text);
+    const QFontMetrics metrics(font());
+    const QRect box(x, y, metrics.horizontalAdvance(shown), metrics.height());
+    QPainter painter(&content_);
+    painter.setFont(font());
+    // Opaque text: the cell behind it is filled first, so a shorter total
+    // written over a longer one leaves no remains of it inside the cell.
+    painter.fillRect(box, background());
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(QPointF(x, y + metrics.ascent()), shown);
+    painter.end();
+    update(box);
+}
+
+void PaintBox::blank() {
+    fitContent();
+    content_.fill(background());
+    // At once, not when the event loop next runs: the strip must look empty
+    // before the round goes on.
+    repaint();
+}
+
+void PaintBox::paintEvent(QPaintEvent* event) {
+    fitContent();
+    QPainter painter(this);
+    painter.setClipRegion(event->region());
+    painter.drawImage(QPointF(0, 0), content_);
+}
+
+void PaintBox::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    fitContent();
+}
+
+}  // namespace platform

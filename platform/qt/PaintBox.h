@@ -1,0 +1,42 @@
+// A seat's strip on Qt: a widget that keeps what the game drew on it.
+#pragma once
+
+#include "platform/Strip.h"
+
+#include <QImage>
+#include <QWidget>
+
+namespace platform {
+
+// Qt draws only while a widget repaints, so every strip operation paints into
+// a kept image (at the widget's device pixel ratio) and the widget shows that
+// image whenever it is repainted. Text and colours come from the widget's
+// font and palette, which it inherits from its window.
+class PaintBox : public QWidget, public Strip {
+    Q_OBJECT
+public:
+    explicit PaintBox(QWidget* parent = nullptr);
+
+    int width() const override { return QWidget::width(); }
+    void drawPicture(int x, int y, const Bitmap& picture) override;
+    int textWidth(const std::string& text) const override;
+    void writeText(int x, int y, const std::string& text) override;
+    void blank() override;
+
+    // What the strip shows; for tests.
+    const QImage& content() const { return content_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QColor background() const;
+    // Makes the kept image match the widget's size and device pixel ratio,
+    // carrying over what was drawn.
+    void fitContent();
+
+    QImage content_;
+};
+
+}  // namespace platform

@@ -1,0 +1,47 @@
+// The draw-card dialog "Karte ziehen?" and the draw-card question it answers.
+#include "U_KarteZiehen.h"
+
+#include "platform/qt/FormLook.h"
+
+#include <QVBoxLayout>
+
+TF_KarteZiehen* F_KarteZiehen = nullptr;
+
+TF_KarteZiehen::TF_KarteZiehen() {
+    setObjectName(QStringLiteral("F_KarteZiehen"));
+    setWindowTitle(QStringLiteral("Karte ziehen?"));
+    platform::applyFormLook(*this);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    client_ = new platform::FormClient(this);
+    layout->addWidget(client_);
+    QWidget* controls = client_->controls();
+
+    Label1 = new QLabel(QStringLiteral("Noch eine Karte ziehen?"), controls);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    platform::placeLabel(*Label1, QRect(16, 8, 117, 13));
+
+    // Created in tab order: B_Ja 0, B_Nein 1.
+    B_Ja = new platform::BitButton(platform::BitButtonKind::yes, QStringLiteral("&Ja"), controls);
+    B_Ja->setObjectName(QStringLiteral("B_Ja"));
+    B_Ja->setGeometry(16, 32, 75, 25);
+    B_Nein = new platform::BitButton(platform::BitButtonKind::no, QStringLiteral("&Nein"), controls);
+    B_Nein->setObjectName(QStringLiteral("B_Nein"));
+    B_Nein->setGeometry(104, 32, 75, 25);
+    setTabOrder(B_Ja, B_Nein);
+    setDefaultButton(B_Ja);
+    setCancelButton(B_Nein);
+
+    client_->fitControls();
+    platform::keepOuterBounds(*this, QRect(632, 168, 229, 114));
+}
+
+TF_KarteZiehen::~TF_KarteZiehen() {
+    if (F_KarteZiehen == this) F_KarteZiehen = nullptr;
+}
+
+bool TF_KarteZiehen::askDrawCard(bool takingAllowed) {
+    B_Ja->setEnabled(takingAllowed);
+    return showModal() == platform::ModalResult::yes;
+}

@@ -1,0 +1,29 @@
+// The draw-card dialog "Karte ziehen?" and the draw-card question it answers.
+#pragma once
+
+#include "platform/qt/BitButton.h"
+#include "platform/qt/FormClient.h"
+#include "platform/qt/ModalForm.h"
+
+#include <QLabel>
+
+class TF_KarteZiehen : public platform::ModalForm {
+    Q_OBJECT
+public:
+    TF_KarteZiehen();
+    ~TF_KarteZiehen() override;
+
+    // The draw-card question: "Ja" is offered only when taking is allowed,
+    // and only "Ja" answers true.
+    bool askDrawCard(bool takingAllowed);
+
+    QLabel* Label1;
+    platform::BitButton* B_Ja;
+    platform::BitButton* B_Nein;
+
+private:
+    platform::FormClient* client_;
+};
+
+// The one instance, created at start-up; null before and after.
+extern TF_KarteZiehen* F_KarteZiehen;

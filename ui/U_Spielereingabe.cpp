@@ -1,0 +1,130 @@
+// The player-entry dialog "Spielereingabe" and the seat entry it supplies.
+#include "U_Spielereingabe.h"
+
+#include "platform/qt/FormLook.h"
+
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <limits>
+
+TF_Spielereingabe* F_Spielereingabe = nullptr;
+
+namespace {
+
+struct SeatDesign {
+    const char* caption;
+    int left;
+    int top;
+    const char* name;
+    int kind;
+};
+
+// Seat k's group box, its place, and the entries a fresh dialog starts with.
+constexpr SeatDesign kSeats[4] = {
+    {"Spieler 1", 8, 8, "Spieler", 0},
+    {"Spieler 2", 208, 8, "Computer", 1},
+    {"Spieler 3", 8, 152, "Spieler 3", 2},
+    {"Spieler 4", 208, 152, "Spieler 4", 2},
+};
+
+struct SeatControls {
+    QGroupBox* box;
+    QLabel* label;
+    QLineEdit* edit;
+    platform::RadioGroup* group;
+};
+
+SeatControls buildSeat(QWidget* controls, int seat) {
+    const SeatDesign& design = kSeats[seat - 1];
+    const QString number = QString::number(seat);
+    SeatControls made;
+    made.box = new QGroupBox(QString::fromLatin1(design.caption), controls);
+    made.box->setObjectName(QStringLiteral("GroupBox") + number);
+    made.box->setGeometry(design.left, design.top, 177, 137);
+
+    made.label = new QLabel(QStringLiteral("Name:"), made.box);
+    made.label->setObjectName(QStringLiteral("Label") + number);
+    platform::placeLabel(*made.label, QRect(16, 24, 31, 13));
+
+    made.edit = new QLineEdit(QString::fromLatin1(design.name), made.box);
+    made.edit->setObjectName(QStringLiteral("E_") + number);
+    made.edit->setGeometry(56, 24, 89, 21);
+    made.edit->setMaxLength(std::numeric_limits<int>::max());
+
+    made.group = new platform::RadioGroup(
+        QStringLiteral("Typ"),
+        {QStringLiteral("Spieler"), QStringLiteral("Computer"), QStringLiteral("nicht anwesend")},
+        made.box);
+    made.group->setObjectName(QStringLiteral("RG_") + number);
+    made.group->setGeometry(24, 56, 137, 65);
+    made.group->setItemIndex(design.kind);
+    return made;
+}
+
+}  // namespace
+
+TF_Spielereingabe::TF_Spielereingabe() {
+    setObjectName(QStringLiteral("F_Spielereingabe"));
+    setWindowTitle(QStringLiteral("Spielereingabe"));
+    platform::applyFormLook(*this);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    client_ = new platform::FormClient(this);
+    layout->addWidget(client_);
+    QWidget* controls = client_->controls();
+
+    const SeatControls seat1 = buildSeat(controls, 1);
+    const SeatControls seat2 = buildSeat(controls, 2);
+    const SeatControls seat3 = buildSeat(controls, 3);
+    const SeatControls seat4 = buildSeat(controls, 4);
+    GroupBox1 = seat1.box, Label1 = seat1.label, E_1 = seat1.edit, RG_1 = seat1.group;
+    GroupBox2 = seat2.box, Label2 = seat2.label, E_2 = seat2.edit, RG_2 = seat2.group;
+    GroupBox3 = seat3.box, Label3 = seat3.label, E_3 = seat3.edit, RG_3 = seat3.group;
+    GroupBox4 = seat4.box, Label4 = seat4.label, E_4 = seat4.edit, RG_4 = seat4.group;
+
+    BitBtn1 = new platform::BitButton(platform::BitButtonKind::ok, QStringLiteral("OK"), controls);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setGeometry(160, 296, 75, 25);
+    connect(BitBtn1, &QAbstractButton::clicked, this, &TF_Spielereingabe::BitBtn1Click);
+    setDefaultButton(BitBtn1);
+
+    // Tab order: the group boxes 1 to 4, then OK; in each box the edit, then
+    // the radio group.
+    QWidget* previous = nullptr;
+    for (const SeatControls& seat : {seat1, seat2, seat3, seat4}) {
+        QList<QWidget*> stops{seat.edit};
+        for (int i = 0; i < seat.group->count(); ++i) stops.append(seat.group->item(i));
+        for (QWidget* stop : stops) {
+            if (previous) setTabOrder(previous, stop);
+            previous = stop;
+        }
+    }
+    setTabOrder(previous, BitBtn1);
+
+    client_->fitControls();
+    platform::keepOuterBounds(*this, QRect(545, 418, 411, 362));
+}
+
+TF_Spielereingabe::~TF_Spielereingabe() {
+    if (F_Spielereingabe == this) F_Spielereingabe = nullptr;
+}
+
+void TF_Spielereingabe::BitBtn1Click() {
+    // Closing overrides the OK result with cancel; the seat entry ignores it.
+    close();
+}
+
+std::array<SeatEntry, 4> TF_Spielereingabe::enterSeats() {
+    showModal();
+    std::array<SeatEntry, 4> seats;
+    const QLineEdit* edits[4] = {E_1, E_2, E_3, E_4};
+    const platform::RadioGroup* groups[4] = {RG_1, RG_2, RG_3, RG_4};
+    for (std::size_t k = 0; k < seats.size(); ++k) {
+        // The model's texts are 8-bit; characters outside Latin-1 become '?'.
+        seats[k].name = edits[k]->text().toLatin1().toStdString();
+        seats[k].kind = groups[k]->itemIndex();
+    }
+    return seats;
+}

@@ -1,0 +1,51 @@
+// The player-entry dialog "Spielereingabe" and the seat entry it supplies.
+#pragma once
+
+#include "model/UserInterface.h"
+#include "platform/qt/BitButton.h"
+#include "platform/qt/FormClient.h"
+#include "platform/qt/ModalForm.h"
+#include "platform/qt/RadioGroup.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <array>
+
+class TF_Spielereingabe : public platform::ModalForm {
+    Q_OBJECT
+public:
+    TF_Spielereingabe();
+    ~TF_Spielereingabe() override;
+
+    // The seat entry: shows the dialog modally; once it has closed, however,
+    // gives each seat's name (as typed, Windows-1252) and kind.
+    std::array<SeatEntry, 4> enterSeats();
+
+    QGroupBox* GroupBox1;
+    QLineEdit* E_1;
+    platform::RadioGroup* RG_1;
+    QLabel* Label1;
+    QGroupBox* GroupBox2;
+    QLabel* Label2;
+    QLineEdit* E_2;
+    platform::RadioGroup* RG_2;
+    QGroupBox* GroupBox3;
+    QLabel* Label3;
+    QLineEdit* E_3;
+    platform::RadioGroup* RG_3;
+    QGroupBox* GroupBox4;
+    QLabel* Label4;
+    QLineEdit* E_4;
+    platform::RadioGroup* RG_4;
+    platform::BitButton* BitBtn1;
+
+private:
+    void BitBtn1Click();
+
+    platform::FormClient* client_;
+};
+
+// The one instance, created at start-up; null before and after.
+extern TF_Spielereingabe* F_Spielereingabe;

@@ -1,0 +1,106 @@
+// The main window: four strips, their labels, the menu, and the current game.
+#include "U_io.h"
+
+#include "U_KarteZiehen.h"
+#include "U_Spielereingabe.h"
+
+#include "platform/qt/ErrorGuard.h"
+#include "platform/qt/FormLook.h"
+
+#include <QCloseEvent>
+
+TForm1* Form1 = nullptr;
+
+TForm1::TForm1() {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Kartello"));
+    platform::applyFormLook(*this);
+
+    // No shortcut keys anywhere: the items are reached by their access keys.
+    MainMenu1 = menuBar();
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    MI_Datei = MainMenu1->addMenu(QStringLiteral("&Datei"));
+    MI_Datei->setObjectName(QStringLiteral("MI_Datei"));
+    MI_Beenden = MI_Datei->addAction(QStringLiteral("&Beenden"));
+    MI_Beenden->setObjectName(QStringLiteral("MI_Beenden"));
+    MI_NeueRunde = MI_Datei->addAction(QStringLiteral("&Neue Spielrunde"));
+    MI_NeueRunde->setObjectName(QStringLiteral("MI_NeueRunde"));
+    MI_Spiel = MainMenu1->addMenu(QStringLiteral("&Spiel"));
+    MI_Spiel->setObjectName(QStringLiteral("MI_Spiel"));
+    MI_neuesSpiel = MI_Spiel->addAction(QStringLiteral("&Neues Spiel"));
+    MI_neuesSpiel->setObjectName(QStringLiteral("MI_neuesSpiel"));
+    MI_neuesSpiel->setEnabled(false);
+    for (QAction* item : {MI_Beenden, MI_NeueRunde, MI_neuesSpiel})
+        item->setMenuRole(QAction::NoRole);
+    connect(MI_Beenden, &QAction::triggered, this, &TForm1::MI_BeendenClick);
+    connect(MI_NeueRunde, &QAction::triggered, this, &TForm1::MI_NeueRundeClick);
+    connect(MI_neuesSpiel, &QAction::triggered, this, &TForm1::MI_neuesSpielClick);
+
+    client_ = new platform::FormClient(this);
+    setCentralWidget(client_);
+    QWidget* controls = client_->controls();
+
+    platform::PaintBox** strips[4] = {&PB_Blatt1, &PB_Blatt2, &PB_Blatt3, &PB_Blatt4};
+    QLabel** labels[4] = {&Label1, &Label2, &Label3, &Label4};
+    // Label1 stands 16 px below its strip's top, the others 8 px.
+    const int labelTops[4] = {24, 136, 256, 376};
+    for (int k = 0; k < 4; ++k) {
+        const QString number = QString::number(k + 1);
+        auto* strip = new platform::PaintBox(controls);
+        strip->setObjectName(QStringLiteral("PB_Blatt") + number);
+        strip->setGeometry(64, 8 + 120 * k, 513, 105);
+        *strips[k] = strip;
+        auto* label = new QLabel(QStringLiteral("Spieler %1:").arg(k + 1), controls);
+        label->setObjectName(QStringLiteral("Label") + number);
+        platform::placeLabel(*label, QRect(8, labelTops[k], 44, 13));
+        *labels[k] = label;
+    }
+
+    client_->fitControls();
+    platform::keepOuterBounds(*this, QRect(263, 295, 752, 544));
+}
+
+TForm1::~TForm1() {
+    // The game goes before the strips it draws on.
+    Spiel.reset();
+    if (Form1 == this) Form1 = nullptr;
+}
+
+UserInterface TForm1::dialogs() {
+    UserInterface ui;
+    ui.drawCard = [](bool takingAllowed) { return F_KarteZiehen->askDrawCard(takingAllowed); };
+    ui.seatEntry = [] { return F_Spielereingabe->enterSeats(); };
+    return ui;
+}
+
+void TForm1::MI_BeendenClick() {
+    platform::runGuarded(this, [this] { close(); });
+}
+
+void TForm1::MI_NeueRundeClick() {
+    platform::runGuarded(this, [this] {
+        // Released first, so that the old game's pictures are gone before
+        // the new deck loads its own; a failed build leaves no game at all.
+        Spiel.reset();
+        Spiel = std::make_unique<TSpiel>(
+            std::array<platform::Strip*, 4>{PB_Blatt1, PB_Blatt2, PB_Blatt3, PB_Blatt4}, dialogs());
+        MI_neuesSpiel->setEnabled(true);
+    });
+}
+
+void TForm1::MI_neuesSpielClick() {
+    platform::runGuarded(this, [this] {
+        // Without a game (a rebuild failed after an earlier success) there is
+        // nothing to play, and nothing to say about it.
+        if (Spiel) Spiel->Runde();
+    });
+}
+
+void TForm1::FormClose() {
+    Spiel.reset();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    platform::runGuarded(this, [this] { FormClose(); });
+    event->accept();
+}

@@ -1,0 +1,56 @@
+// The main window: four strips, their labels, the menu, and the current game.
+#pragma once
+
+#include "model/U_SpielKartello.h"
+#include "model/UserInterface.h"
+#include "platform/qt/FormClient.h"
+#include "platform/qt/PaintBox.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <memory>
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    TForm1();
+    ~TForm1() override;
+
+    QMenuBar* MainMenu1;
+    QMenu* MI_Datei;
+    QAction* MI_Beenden;
+    QMenu* MI_Spiel;
+    QAction* MI_neuesSpiel;
+    QAction* MI_NeueRunde;
+    platform::PaintBox* PB_Blatt1;
+    platform::PaintBox* PB_Blatt2;
+    platform::PaintBox* PB_Blatt3;
+    platform::PaintBox* PB_Blatt4;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QLabel* Label4;
+
+    std::unique_ptr<TSpiel> Spiel;
+
+    void MI_BeendenClick();
+    void MI_NeueRundeClick();
+    void MI_neuesSpielClick();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FormClose();
+    // The two questions, answered by the dialogs created at start-up.
+    static UserInterface dialogs();
+
+    platform::FormClient* client_;
+};
+
+// The main window, created first at start-up; null before and after.
+extern TForm1* Form1;
