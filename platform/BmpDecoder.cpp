@@ -239,8 +239,7 @@ Layout readInfoHeader(ByteReader& in, std::uint32_t headerSize) {
     layout.compression = header.biCompression;
     layout.clrUsed = header.biClrUsed;
     // The documentation allows top-down rows only uncompressed. Top-down RLE
-    // is accepted all the same: its meaning is plain, and rejecting it would
-    // only refuse pictures that other programs show.
+    // is accepted all the same: its meaning is plain, and such files occur.
     checkLayout(layout);
     return layout;
 }
