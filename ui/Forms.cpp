@@ -1,7 +1,10 @@
 // The program's three windows, created in start-up order.
 #include "Forms.h"
 
+#include "platform/qt/FormLook.h"
+
 Forms::Forms() {
+    platform::applyApplicationLook();
     form1 = std::make_unique<TForm1>();
     Form1 = form1.get();
     spielereingabe = std::make_unique<TF_Spielereingabe>();

@@ -87,6 +87,12 @@ bool BitButton::event(QEvent* event) {
     return QPushButton::event(event);
 }
 
+void BitButton::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::EnabledChange && !isEnabled())
+        if (auto* form = qobject_cast<ModalForm*>(window())) form->forgetFocus(this);
+    QPushButton::changeEvent(event);
+}
+
 QRect BitButton::glyphRect() const {
     const int captionWidth = fontMetrics().horizontalAdvance(withoutAccessMarks(text()));
     const int total = kGlyphSize + kGlyphSpacing + captionWidth;

@@ -1,10 +1,13 @@
 // The designed look of every window: font, colour and outer bounds.
 #include "FormLook.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QMargins>
 #include <QPalette>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QWidget>
 
 #include <algorithm>
@@ -17,6 +20,11 @@ QFont designFont() {
     font.setStyleHint(QFont::SansSerif);
     font.setWeight(QFont::Normal);
     return font;
+}
+
+void applyApplicationLook() {
+    if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows")))
+        QApplication::setStyle(classic);  // the application owns it
 }
 
 void applyFormLook(QWidget& window) {

@@ -18,6 +18,11 @@ inline constexpr QRgb kButtonFace = 0xFFF0F0F0;
 // size where that face is missing (it is on every machine but Windows).
 QFont designFont();
 
+// The classic widget style: group box captions on their frame line, bevelled
+// buttons, as on the desktop the forms were designed for. Falls back to Qt's
+// default style where it is missing. Needs the QApplication.
+void applyApplicationLook();
+
 // Gives a window the designed font and button-face colour; its children
 // inherit both.
 void applyFormLook(QWidget& window);

@@ -36,11 +36,8 @@ void ModalForm::setModalResult(ModalResult result) {
 }
 
 void ModalForm::focusForShowing() {
-    // Qt keeps a hidden window's focused control and, when a focused control
-    // is disabled, passes its focus on to the next one in tab order. The
-    // check here makes both rules ours rather than a side effect.
-    QWidget* target = focusWidget();
-    if (!target || !target->isEnabled() || !(target->focusPolicy() & Qt::TabFocus))
+    QWidget* target = remembered_;
+    if (!target || !target->isEnabled() || target->focusPolicy() == Qt::NoFocus)
         target = firstInTabOrder();
     if (!target) return;
     target->setFocus(Qt::OtherFocusReason);
@@ -54,6 +51,19 @@ QWidget* ModalForm::firstInTabOrder() const {
             return w;
     }
     return nullptr;
+}
+
+void ModalForm::done(int result) {
+    // Qt passes a hidden window's focus on to the next control now and then
+    // (hiding a dialog whose focused button was just clicked moves it), so
+    // the form keeps its own record of the control the user left focused.
+    QWidget* focused = focusWidget();
+    remembered_ = focused && focused->window() == this ? focused : nullptr;
+    QDialog::done(result);
+}
+
+void ModalForm::forgetFocus(QWidget* control) {
+    if (remembered_ == control) remembered_ = nullptr;
 }
 
 void ModalForm::keyPressEvent(QKeyEvent* event) {

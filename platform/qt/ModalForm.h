@@ -4,6 +4,7 @@
 #include "ModalResult.h"
 
 #include <QDialog>
+#include <QPointer>
 
 namespace platform {
 
@@ -31,18 +32,25 @@ public:
     // A result other than none ends the showing.
     void setModalResult(ModalResult result);
 
+    // A control that is disabled while it is the one to get the focus is
+    // forgotten: the next showing starts on the first enabled control, and
+    // stays there after the control is enabled again until the user moves.
+    void forgetFocus(QWidget* control);
+
     void setDefaultButton(BitButton* button) { defaultButton_ = button; }
     void setCancelButton(BitButton* button) { cancelButton_ = button; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void done(int result) override;
 
 private:
     void focusForShowing();
     QWidget* firstInTabOrder() const;
 
     ModalResult result_ = ModalResult::none;
+    QPointer<QWidget> remembered_;
     BitButton* defaultButton_ = nullptr;
     BitButton* cancelButton_ = nullptr;
 };
