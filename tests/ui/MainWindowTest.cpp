@@ -1,0 +1,283 @@
+// The main window: its menu, building and replacing games, the error box, a
+// whole round on the strips, and the strips themselves.
+#include "ModalAnswers.h"
+
+#include "model/U_Kartenspiel.h"
+#include "platform/Bitmap.h"
+#include "support/CardDirectory.h"
+#include "ui/Forms.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+using testsupport::cardColour;
+using uitest::ModalAnswers;
+
+namespace {
+
+constexpr QRgb kBackground = 0xFFF0F0F0;
+
+void answerSeatsWithOk(ModalAnswers& answers) {
+    answers.then([](QWidget* dialog) {
+        QCOMPARE(dialog, F_Spielereingabe);
+        QTest::mouseClick(F_Spielereingabe->BitBtn1, Qt::LeftButton);
+    });
+}
+
+// The card picture file's colour as the strip shows it.
+QRgb shown(const std::string& fileName) { return 0xFF000000u | cardColour(fileName); }
+
+// Columns in [left, right) of the strip's top text line that hold ink: any
+// pixel that is not the background.
+QList<int> inkColumns(const QImage& strip, int left, int right, int lineHeight) {
+    QList<int> columns;
+    for (int x = left; x < right; ++x)
+        for (int y = 0; y < lineHeight; ++y)
+            if (strip.pixel(x, y) != kBackground) {
+                columns.append(x);
+                break;
+            }
+    return columns;
+}
+
+bool allBackground(const QImage& image, const QRect& area) {
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixel(x, y) != kBackground) return false;
+    return true;
+}
+
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+    void init() { Zufallskeim = 0; }
+    void menuAtStartAndAfterAGame();
+    void secondGameReleasesTheFirstBeforeItIsBuilt();
+    void missingPictureShowsTheErrorBox_data();
+    void missingPictureShowsTheErrorBox();
+    void wholeRoundThroughTheForms();
+    void stripKeepsItsContentAndBlanksAtOnce();
+};
+
+void MainWindowTest::menuAtStartAndAfterAGame() {
+    testsupport::CardDirectory cards;
+    Forms forms;
+    TForm1& form = *forms.form1;
+    form.show();
+    QCOMPARE(form.windowTitle(), QStringLiteral("Kartello"));
+    QVERIFY(!F_Spielereingabe->isVisible());
+    QVERIFY(!F_KarteZiehen->isVisible());
+
+    const QList<QAction*> top = form.MainMenu1->actions();
+    QCOMPARE(top.size(), 2);
+    QCOMPARE(top[0], form.MI_Datei->menuAction());
+    QCOMPARE(top[1], form.MI_Spiel->menuAction());
+    QCOMPARE(form.MI_Datei->title(), QStringLiteral("&Datei"));
+    QCOMPARE(form.MI_Spiel->title(), QStringLiteral("&Spiel"));
+    QCOMPARE(form.MI_Datei->actions(), (QList<QAction*>{form.MI_Beenden, form.MI_NeueRunde}));
+    QCOMPARE(form.MI_Spiel->actions(), QList<QAction*>{form.MI_neuesSpiel});
+    QCOMPARE(form.MI_Beenden->text(), QStringLiteral("&Beenden"));
+    QCOMPARE(form.MI_NeueRunde->text(), QStringLiteral("&Neue Spielrunde"));
+    QCOMPARE(form.MI_neuesSpiel->text(), QStringLiteral("&Neues Spiel"));
+    for (QAction* item : {form.MI_Beenden, form.MI_NeueRunde, form.MI_neuesSpiel})
+        QVERIFY2(item->shortcuts().isEmpty(), qPrintable(item->text()));
+
+    QVERIFY(form.MI_Datei->menuAction()->isEnabled());
+    QVERIFY(form.MI_Spiel->menuAction()->isEnabled());
+    QVERIFY(form.MI_Beenden->isEnabled());
+    QVERIFY(form.MI_NeueRunde->isEnabled());
+    QVERIFY(!form.MI_neuesSpiel->isEnabled());
+    QVERIFY(!form.Spiel);
+
+    ModalAnswers answers;
+    answerSeatsWithOk(answers);
+    form.MI_NeueRunde->trigger();
+    QCOMPARE(answers.pending(), std::size_t{0});
+    QVERIFY(form.Spiel);
+    QVERIFY(form.MI_neuesSpiel->isEnabled());
+    QVERIFY(form.MI_NeueRunde->isEnabled());
+
+    // "Beenden" closes the window, and closing releases the game.
+    form.MI_Beenden->trigger();
+    QVERIFY(!form.isVisible());
+    QVERIFY(!form.Spiel);
+    QCOMPARE(platform::Bitmap::live(), 0);
+    QCOMPARE(TSpieler::live(), 0);
+}
+
+void MainWindowTest::secondGameReleasesTheFirstBeforeItIsBuilt() {
+    testsupport::CardDirectory cards;
+    Forms forms;
+    forms.form1->show();
+    ModalAnswers answers;
+    answerSeatsWithOk(answers);
+    // The second game's seat entry comes after its deck is built: by then
+    // the first game must be gone entirely, and the new pictures loaded.
+    answers.then([](QWidget* dialog) {
+        QCOMPARE(platform::Bitmap::live(), 52);
+        QCOMPARE(TKarte::live(), 52);
+        QCOMPARE(TKartenspiel::live(), 1);
+        QCOMPARE(TSpieler::live(), 0);
+        QCOMPARE(TSpiel::live(), 1);  // the one being built
+        QTest::mouseClick(static_cast<TF_Spielereingabe*>(dialog)->BitBtn1, Qt::LeftButton);
+    });
+    forms.form1->MI_NeueRunde->trigger();
+    forms.form1->MI_NeueRunde->trigger();
+    QCOMPARE(answers.pending(), std::size_t{0});
+    QCOMPARE(platform::Bitmap::live(), 52);
+    QCOMPARE(TSpieler::live(), 4);
+    QCOMPARE(TSpiel::live(), 1);
+}
+
+void MainWindowTest::missingPictureShowsTheErrorBox_data() {
+    QTest::addColumn<bool>("earlierGame");
+    QTest::newRow("first game") << false;
+    QTest::newRow("after a game") << true;
+}
+
+void MainWindowTest::missingPictureShowsTheErrorBox() {
+    QFETCH(bool, earlierGame);
+    testsupport::CardDirectory cards;
+    Forms forms;
+    TForm1& form = *forms.form1;
+    form.show();
+    ModalAnswers answers;
+    if (earlierGame) {
+        answerSeatsWithOk(answers);
+        form.MI_NeueRunde->trigger();
+        QVERIFY(form.Spiel);
+    }
+
+    cards.remove("Pik_2.bmp");
+    answers.then([](QWidget* window) {
+        auto* box = qobject_cast<QMessageBox*>(window);
+        QVERIFY(box);
+        // The test program MainWindowTests, titled by the rule that gives "Kartello".
+        QCOMPARE(box->windowTitle(), QStringLiteral("Mainwindowtests"));
+        QCOMPARE(box->text(), QStringLiteral("Cannot open file Pik_2.bmp."));
+        QCOMPARE(box->icon(), QMessageBox::Critical);
+        QCOMPARE(box->buttons().size(), 1);
+        QCOMPARE(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    form.MI_NeueRunde->trigger();
+    QCOMPARE(answers.pending(), std::size_t{0});
+    QVERIFY(!answers.timedOut());
+    QVERIFY(!form.Spiel);
+    QCOMPARE(form.MI_neuesSpiel->isEnabled(), earlierGame);
+    QCOMPARE(platform::Bitmap::live(), 0);
+    QCOMPARE(TKarte::live(), 0);
+    QCOMPARE(TSpieler::live(), 0);
+
+    // With no game, "Neues Spiel" does nothing: no dialog, no error.
+    form.MI_neuesSpiel->trigger();
+    QCOMPARE(answers.unexpected(), 0);
+    QVERIFY(form.isVisible());
+}
+
+void MainWindowTest::wholeRoundThroughTheForms() {
+    testsupport::CardDirectory cards;
+    Forms forms;
+    TForm1& form = *forms.form1;
+    form.show();
+    ModalAnswers answers;
+    answerSeatsWithOk(answers);
+    form.MI_NeueRunde->trigger();
+    // Seat 1, the human, says no at once; seat 2, the computer, plays alone.
+    answers.then([](QWidget* dialog) {
+        QCOMPARE(dialog, F_KarteZiehen);
+        QVERIFY(F_KarteZiehen->B_Ja->isEnabled());
+        QTest::mouseClick(F_KarteZiehen->B_Nein, Qt::LeftButton);
+    });
+    form.MI_neuesSpiel->trigger();
+    QCOMPARE(answers.pending(), std::size_t{0});
+    QCOMPARE(answers.unexpected(), 0);
+    QVERIFY(form.Spiel);
+
+    // The first golden deal: (suit, rank) (3, 2), (2, 4), (3, 7).
+    const TSpieler& computer = *form.Spiel->Spieler[2];
+    QCOMPARE(computer.Summe(), 19);
+    const std::pair<int, int> dealt[3] = {{3, 2}, {2, 4}, {3, 7}};
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(computer.Blatt[i + 1]);
+        QCOMPARE(std::make_pair(int(computer.Blatt[i + 1]->Farbe), int(computer.Blatt[i + 1]->Rang)), dealt[i]);
+    }
+    QVERIFY(!computer.Blatt[4]);
+    QCOMPARE(form.Spiel->Spieler[1]->Summe(), 0);
+
+    const QImage strip = form.PB_Blatt2->content();
+    QCOMPARE(strip.devicePixelRatio(), 1.0);
+    const int width = form.PB_Blatt2->width();
+    // Each older card shows a 10 px slice; the newest lies whole at x = 30.
+    QCOMPARE(strip.pixel(15, 48), shown("Kreuz_4.bmp"));
+    QCOMPARE(strip.pixel(25, 48), shown("Pik_6.bmp"));
+    for (int y = 0; y < testsupport::CardDirectory::kHeight; ++y)
+        for (int x = 30; x < 30 + testsupport::CardDirectory::kWidth; ++x) {
+            const bool frame = x == 30 || y == 0 || x == 100 || y == 95;
+            if (strip.pixel(x, y) != (frame ? 0xFF000000u : shown("Kreuz_9.bmp")))
+                QFAIL(qPrintable(QStringLiteral("card pixel (%1, %2)").arg(x).arg(y)));
+        }
+
+    // "Summe: 19" ends flush with the strip's right edge, nothing else on
+    // its line between the cards and the text.
+    const int textWidth = form.PB_Blatt2->textWidth("Summe: 19");
+    const int lineHeight = form.PB_Blatt2->fontMetrics().height();
+    const QList<int> ink = inkColumns(strip, 101, width, lineHeight);
+    QVERIFY(!ink.isEmpty());
+    QVERIFY2(ink.first() >= width - textWidth, qPrintable(QString::number(ink.first())));
+    QVERIFY2(ink.last() >= width - 3, qPrintable(QString::number(ink.last())));
+    QVERIFY(allBackground(strip, QRect(101, lineHeight, width - 101, strip.height() - lineHeight)));
+
+    // Seat 1 shows only its total 0; the absent seats 3 and 4 nothing at all.
+    const QImage human = form.PB_Blatt1->content();
+    QVERIFY(allBackground(human, QRect(0, 0, width - form.PB_Blatt1->textWidth("Summe: 0"), human.height())));
+    QVERIFY(!inkColumns(human, width - form.PB_Blatt1->textWidth("Summe: 0"), width, lineHeight).isEmpty());
+    for (const platform::PaintBox* absent : {form.PB_Blatt3, form.PB_Blatt4})
+        QVERIFY(allBackground(absent->content(), absent->content().rect()));
+}
+
+void MainWindowTest::stripKeepsItsContentAndBlanksAtOnce() {
+    testsupport::CardDirectory cards;
+    Forms forms;
+    TForm1& form = *forms.form1;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form, 5000));
+    platform::PaintBox& strip = *form.PB_Blatt3;
+    platform::Bitmap picture;
+    picture.loadFromFile("Kreuz_9.bmp");
+    strip.drawPicture(30, 0, picture);
+    strip.writeText(400, 0, "Summe: 9");
+
+    // What the widget shows on a repaint is what was drawn before it.
+    strip.repaint();
+    const QImage onScreen = strip.grab().toImage();
+    QCOMPARE(onScreen.pixel(60, 40), shown("Kreuz_9.bmp"));
+    QVERIFY(!inkColumns(onScreen, 400, 400 + strip.textWidth("Summe: 9"), strip.fontMetrics().height()).isEmpty());
+
+    PaintCounter counter;
+    strip.installEventFilter(&counter);
+    strip.blank();
+    // Repainted before blank() returned, without waiting for the event loop.
+    QVERIFY(counter.paints >= 1);
+    QVERIFY(allBackground(strip.content(), strip.content().rect()));
+    QVERIFY(allBackground(strip.grab().toImage(), strip.rect()));
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"
