@@ -38,14 +38,18 @@ bool ModalAnswers::eventFilter(QObject* watched, QEvent* event) {
 
 void ModalAnswers::answer(QPointer<QWidget> window) {
     if (!window || !window->isVisible()) return;
-    if (timedOut_ || steps_.empty()) {
+    if (timedOut_ || (steps_.empty() && !otherwise_)) {
         if (!timedOut_) ++unexpected_;
         window->close();
         return;
     }
-    Step step = std::move(steps_.front());
-    steps_.pop_front();
-    step(window);
+    if (steps_.empty()) {
+        otherwise_(window);
+    } else {
+        Step step = std::move(steps_.front());
+        steps_.pop_front();
+        step(window);
+    }
     // A step that failed half-way leaves its window open.
     if (window && window->isVisible() && QTest::currentTestFailed()) window->close();
 }

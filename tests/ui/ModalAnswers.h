@@ -25,8 +25,11 @@ public:
     ~ModalAnswers() override;
 
     ModalAnswers& then(Step step);
+    // Answers the showings that find no queued step, for scripts whose
+    // number of questions is not known in advance.
+    void otherwise(Step step) { otherwise_ = std::move(step); }
     std::size_t pending() const { return steps_.size(); }
-    // Showings that found no step waiting.
+    // Showings that found neither a queued step nor an otherwise step.
     int unexpected() const { return unexpected_; }
     bool timedOut() const { return timedOut_; }
 
@@ -38,6 +41,7 @@ private:
     void closeAllModal();
 
     std::deque<Step> steps_;
+    Step otherwise_;
     QTimer watchdog_;
     int unexpected_ = 0;
     bool timedOut_ = false;
