@@ -79,10 +79,22 @@ TF_Spielereingabe::TF_Spielereingabe() {
     const SeatControls seat2 = buildSeat(controls, 2);
     const SeatControls seat3 = buildSeat(controls, 3);
     const SeatControls seat4 = buildSeat(controls, 4);
-    GroupBox1 = seat1.box, Label1 = seat1.label, E_1 = seat1.edit, RG_1 = seat1.group;
-    GroupBox2 = seat2.box, Label2 = seat2.label, E_2 = seat2.edit, RG_2 = seat2.group;
-    GroupBox3 = seat3.box, Label3 = seat3.label, E_3 = seat3.edit, RG_3 = seat3.group;
-    GroupBox4 = seat4.box, Label4 = seat4.label, E_4 = seat4.edit, RG_4 = seat4.group;
+    GroupBox1 = seat1.box;
+    Label1 = seat1.label;
+    E_1 = seat1.edit;
+    RG_1 = seat1.group;
+    GroupBox2 = seat2.box;
+    Label2 = seat2.label;
+    E_2 = seat2.edit;
+    RG_2 = seat2.group;
+    GroupBox3 = seat3.box;
+    Label3 = seat3.label;
+    E_3 = seat3.edit;
+    RG_3 = seat3.group;
+    GroupBox4 = seat4.box;
+    Label4 = seat4.label;
+    E_4 = seat4.edit;
+    RG_4 = seat4.group;
 
     BitBtn1 = new platform::BitButton(platform::BitButtonKind::ok, QStringLiteral("OK"), controls);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));

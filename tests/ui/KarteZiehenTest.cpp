@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QTest>
 
+#include <utility>
+
 using uitest::ModalAnswers;
 using uitest::press;
 
@@ -151,6 +153,18 @@ void KarteZiehenTest::focusAfterBust() {
         press(window, Qt::Key_Return);
     });
     QCOMPARE(dialog->askDrawCard(true), true);
+    answers.then(enterWithFocusOn(dialog->B_Ja));
+    QCOMPARE(dialog->askDrawCard(true), true);
+    // Answering by access key or Escape leaves the focus where it was.
+    for (const auto& [key, modifiers] : {std::pair{Qt::Key_N, Qt::NoModifier},
+                                         std::pair{Qt::Key_N, Qt::AltModifier},
+                                         std::pair{Qt::Key_Escape, Qt::NoModifier}}) {
+        answers.then([&, key = key, modifiers = modifiers](QWidget* window) {
+            QCOMPARE(window->focusWidget(), dialog->B_Ja);
+            press(window, key, modifiers);
+        });
+        QCOMPARE(dialog->askDrawCard(true), false);
+    }
     answers.then(enterWithFocusOn(dialog->B_Ja));
     QCOMPARE(dialog->askDrawCard(true), true);
 
