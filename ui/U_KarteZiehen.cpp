@@ -3,20 +3,12 @@
 
 #include "platform/qt/FormLook.h"
 
-#include <QVBoxLayout>
 
 TF_KarteZiehen* F_KarteZiehen = nullptr;
 
-TF_KarteZiehen::TF_KarteZiehen() {
-    setObjectName(QStringLiteral("F_KarteZiehen"));
-    setWindowTitle(QStringLiteral("Karte ziehen?"));
-    platform::applyFormLook(*this);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    client_ = new platform::FormClient(this);
-    layout->addWidget(client_);
-    QWidget* controls = client_->controls();
+TF_KarteZiehen::TF_KarteZiehen()
+    : ModalForm(QStringLiteral("F_KarteZiehen"), QStringLiteral("Karte ziehen?")) {
+    QWidget* const controls = this->controls();
 
     Label1 = new QLabel(QStringLiteral("Noch eine Karte ziehen?"), controls);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -33,7 +25,7 @@ TF_KarteZiehen::TF_KarteZiehen() {
     setDefaultButton(B_Ja);
     setCancelButton(B_Nein);
 
-    client_->fitControls();
+    fitControls();
     platform::keepOuterBounds(*this, QRect(632, 168, 229, 114));
 }
 

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "platform/qt/BitButton.h"
-#include "platform/qt/FormClient.h"
 #include "platform/qt/ModalForm.h"
 
 #include <QLabel>
@@ -21,8 +20,6 @@ public:
     platform::BitButton* B_Ja;
     platform::BitButton* B_Nein;
 
-private:
-    platform::FormClient* client_;
 };
 
 // The one instance, created at start-up; null before and after.

@@ -4,7 +4,6 @@
 #include "platform/qt/FormLook.h"
 
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 #include <limits>
 
@@ -64,16 +63,9 @@ SeatControls buildSeat(QWidget* controls, int seat) {
 
 }  // namespace
 
-TF_Spielereingabe::TF_Spielereingabe() {
-    setObjectName(QStringLiteral("F_Spielereingabe"));
-    setWindowTitle(QStringLiteral("Spielereingabe"));
-    platform::applyFormLook(*this);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    client_ = new platform::FormClient(this);
-    layout->addWidget(client_);
-    QWidget* controls = client_->controls();
+TF_Spielereingabe::TF_Spielereingabe()
+    : ModalForm(QStringLiteral("F_Spielereingabe"), QStringLiteral("Spielereingabe")) {
+    QWidget* const controls = this->controls();
 
     const SeatControls seat1 = buildSeat(controls, 1);
     const SeatControls seat2 = buildSeat(controls, 2);
@@ -115,7 +107,7 @@ TF_Spielereingabe::TF_Spielereingabe() {
     }
     setTabOrder(previous, BitBtn1);
 
-    client_->fitControls();
+    fitControls();
     platform::keepOuterBounds(*this, QRect(545, 418, 411, 362));
 }
 

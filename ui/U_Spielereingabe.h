@@ -3,7 +3,6 @@
 
 #include "model/UserInterface.h"
 #include "platform/qt/BitButton.h"
-#include "platform/qt/FormClient.h"
 #include "platform/qt/ModalForm.h"
 #include "platform/qt/RadioGroup.h"
 
@@ -43,8 +42,6 @@ public:
 
 private:
     void BitBtn1Click();
-
-    platform::FormClient* client_;
 };
 
 // The one instance, created at start-up; null before and after.

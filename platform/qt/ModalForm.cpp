@@ -2,19 +2,37 @@
 #include "ModalForm.h"
 
 #include "BitButton.h"
+#include "FormClient.h"
+#include "FormLook.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QVBoxLayout>
 #include <QWindow>
 
 namespace platform {
 
-ModalForm::ModalForm(QWidget* parent) : QDialog(parent) {
+ModalForm::ModalForm(const QString& name, const QString& caption) {
     // The ordinary sizeable frame with system menu, minimize and maximize.
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    setObjectName(name);
+    setWindowTitle(caption);
+    applyFormLook(*this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    client_ = new FormClient(this);
+    layout->addWidget(client_);
+}
+
+QWidget* ModalForm::controls() const {
+    return client_->controls();
+}
+
+void ModalForm::fitControls() {
+    client_->fitControls();
 }
 
 ModalResult ModalForm::showModal() {

@@ -9,6 +9,7 @@
 namespace platform {
 
 class BitButton;
+class FormClient;
 
 // Keys follow the dialog rules the game was designed with, which differ from
 // Qt's own, so this form handles them itself:
@@ -24,7 +25,14 @@ class BitButton;
 class ModalForm : public QDialog {
     Q_OBJECT
 public:
-    explicit ModalForm(QWidget* parent = nullptr);
+    // Gives the form its name, caption, designed look and a client area;
+    // the form's controls are made children of controls().
+    ModalForm(const QString& name, const QString& caption);
+
+    QWidget* controls() const;
+    // After the last control is placed: fixes the extent they need, so that
+    // a form made smaller gets scroll bars.
+    void fitControls();
 
     // Shows the form modally and waits until it closes.
     ModalResult showModal();
@@ -49,6 +57,7 @@ private:
     void focusForShowing();
     QWidget* firstInTabOrder() const;
 
+    FormClient* client_;
     ModalResult result_ = ModalResult::none;
     QPointer<QWidget> remembered_;
     BitButton* defaultButton_ = nullptr;
