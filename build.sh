@@ -11,25 +11,8 @@ mode=$1
 case "$mode" in run|test) ;; *) usage ;; esac
 
 # Everything the build and the tests use. The sanitizer runtimes come with g++.
-packages=(cmake make g++ qt6-base-dev libgtest-dev libgmock-dev fonts-dejavu-core)
-
-missing=()
-for p in "${packages[@]}"; do
-    status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
-    [ "$status" = "install ok installed" ] || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    if [ "$(id -u)" -eq 0 ]; then
-        echo "Installing missing Debian packages: ${missing[*]}"
-        export DEBIAN_FRONTEND=noninteractive
-        apt-get update -q
-        apt-get install -y -q --no-install-recommends "${missing[@]}"
-    else
-        echo "Kartello needs these Debian packages. Install them with:" >&2
-        echo "  sudo apt-get install -y --no-install-recommends ${missing[*]}" >&2
-        exit 1
-    fi
-fi
+. scripts/require-packages.sh
+require_packages cmake make g++ qt6-base-dev libgtest-dev libgmock-dev fonts-dejavu-core
 
 jobs=$(nproc)
 

@@ -1,4 +1,4 @@
-#!/bin/sh
+#!/usr/bin/env bash
 # Builds the BMP fuzzer with clang and runs it: fuzz/run.sh SECONDS [WORKERS]
 set -eu
 
@@ -6,6 +6,9 @@ seconds=${1:?usage: fuzz/run.sh SECONDS [WORKERS]}
 workers=${2:-4}
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-fuzz"
+
+. "$root/scripts/require-packages.sh"
+require_packages cmake make clang libclang-rt-14-dev
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DKARTELLO_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j "$workers"
