@@ -2,7 +2,6 @@
 #include "ErrorGuard.h"
 
 #include "platform/AppTitle.h"
-#include "platform/Errors.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -34,9 +33,7 @@ std::string errorBoxText(const std::string& message) {
 void runGuarded(QWidget* parent, const std::function<void()>& handler) {
     try {
         handler();
-    } catch (const PlatformError& error) {
-        showError(parent, error.what());
-    } catch (const std::exception& error) {
+    } catch (const std::exception& error) {  // our PlatformError included
         showError(parent, error.what());
     } catch (...) {
         // Nothing of ours throws anything else; should a library do so, the
