@@ -23,17 +23,21 @@ std::uint32_t cardColour(const std::string& fileName) {
     throw std::invalid_argument(fileName);
 }
 
+std::vector<std::uint8_t> cardPicture(const std::string& fileName) {
+    constexpr int kWidth = CardDirectory::kWidth;
+    constexpr int kHeight = CardDirectory::kHeight;
+    const std::uint32_t fill = cardColour(fileName);
+    return bmp24(kWidth, kHeight, [fill](int x, int y) {
+        const bool frame = x == 0 || y == 0 || x == kWidth - 1 || y == kHeight - 1;
+        return frame ? 0x000000u : fill;
+    });
+}
+
 CardDirectory::CardDirectory() : previous_(std::filesystem::current_path()) {
     std::random_device random;
     dir_ = std::filesystem::temp_directory_path() / ("kartello-cards-" + std::to_string(random()));
     std::filesystem::create_directories(dir_);
-    for (const std::string& name : cardFileNames()) {
-        const std::uint32_t fill = cardColour(name);
-        write(name, bmp24(kWidth, kHeight, [fill](int x, int y) {
-                  const bool frame = x == 0 || y == 0 || x == kWidth - 1 || y == kHeight - 1;
-                  return frame ? 0x000000u : fill;
-              }));
-    }
+    for (const std::string& name : cardFileNames()) write(name, cardPicture(name));
     std::filesystem::current_path(dir_);
 }
 

@@ -15,6 +15,9 @@ std::vector<std::string> cardFileNames();
 // test can tell from a pixel which card lies on top.
 std::uint32_t cardColour(const std::string& fileName);
 
+// The test picture of that file: 71 x 96 in its colour, framed in black.
+std::vector<std::uint8_t> cardPicture(const std::string& fileName);
+
 // While alive, the process's current directory is a fresh folder with the
 // 26 pictures (71 x 96); the previous directory is restored and the folder
 // removed on destruction.

@@ -4,7 +4,6 @@
 
 #include "model/U_Kartenspiel.h"
 #include "platform/Bitmap.h"
-#include "support/ByteWriter.h"
 #include "support/CardDirectory.h"
 #include "ui/Forms.h"
 
@@ -30,21 +29,10 @@ struct BadPicture {
     QString message;
 };
 
-std::vector<std::uint8_t> goodPicture(const std::string& file) {
-    const std::uint32_t fill = testsupport::cardColour(file);
-    return testsupport::bmp24(testsupport::CardDirectory::kWidth, testsupport::CardDirectory::kHeight,
-                              [fill](int x, int y) {
-                                  const bool frame = x == 0 || y == 0 ||
-                                                     x == testsupport::CardDirectory::kWidth - 1 ||
-                                                     y == testsupport::CardDirectory::kHeight - 1;
-                                  return frame ? 0x000000u : fill;
-                              });
-}
-
 std::vector<BadPicture> badPictures() {
-    std::vector<std::uint8_t> wrongSignature = goodPicture("Kreuz_Ass.bmp");
+    std::vector<std::uint8_t> wrongSignature = testsupport::cardPicture("Kreuz_Ass.bmp");
     wrongSignature[0] = 'X';  // "BM" no more
-    std::vector<std::uint8_t> cutShort = goodPicture("Pik_Dame.bmp");
+    std::vector<std::uint8_t> cutShort = testsupport::cardPicture("Pik_Dame.bmp");
     cutShort.resize(20);  // ends inside the info header
     return {
         {"Pik_2.bmp", {}, QStringLiteral("Cannot open file Pik_2.bmp.")},
@@ -127,7 +115,7 @@ void LongSessionTest::manyGamesAndFailedSetUps() {
             QCOMPARE(TSpieler::live(), 0);
             QCOMPARE(TSpiel::live(), 0);
             form.MI_neuesSpiel->trigger();  // no game: nothing happens
-            cards.write(failure.file, goodPicture(failure.file));
+            cards.write(failure.file, testsupport::cardPicture(failure.file));
         }
 
         form.MI_NeueRunde->trigger();
