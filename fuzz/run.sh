@@ -10,7 +10,7 @@ build="$root/build-fuzz"
 . "$root/scripts/require-packages.sh"
 require_packages cmake make clang libclang-rt-14-dev
 
-CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DKARTELLO_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DKARTELLO_FUZZ=ON -DKARTELLO_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j "$workers"
 
 mkdir -p "$build/corpus" "$build/artifacts"

@@ -66,7 +66,6 @@ inline constexpr std::uint32_t kV2HeaderSize = 52;
 inline constexpr std::uint32_t kV3HeaderSize = 56;
 inline constexpr std::uint32_t kV4HeaderSize = 108;
 inline constexpr std::uint32_t kV5HeaderSize = 124;
-inline constexpr std::size_t kFileHeaderSize = 14;
 
 // biCompression values. BI_JPEG (4), BI_PNG (5), BI_ALPHABITFIELDS (6, Windows
 // CE only) and the CMYK codes are printer or device formats that the
