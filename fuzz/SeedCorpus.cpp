@@ -1,7 +1,7 @@
 // The fuzzer's seed files, built field by field.
 #include "SeedCorpus.h"
 
-#include "tests/support/ByteWriter.h"
+#include "tests/support/BmpBuilder.h"
 
 namespace fuzzseeds {
 
@@ -21,14 +21,19 @@ struct Layout {
 };
 
 std::vector<std::uint8_t> build(const Layout& layout, const std::vector<std::uint8_t>& pixels) {
+    const bool core = layout.headerSize == 12;
     ByteWriter header;
-    if (layout.headerSize == 12) {
-        header.u32(12).u16(static_cast<std::uint16_t>(layout.width)).u16(static_cast<std::uint16_t>(layout.height));
-        header.u16(1).u16(layout.bitCount);
+    if (core) {
+        bmptest::coreHeader(header, static_cast<std::uint16_t>(layout.width),
+                            static_cast<std::uint16_t>(layout.height), layout.bitCount);
     } else {
-        header.u32(layout.headerSize).i32(layout.width).i32(layout.height).u16(1).u16(layout.bitCount);
-        header.u32(layout.compression).u32(static_cast<std::uint32_t>(pixels.size())).i32(2835).i32(2835);
-        header.u32(layout.clrUsed).u32(0);
+        bmptest::infoHeader(header, {.width = layout.width,
+                                     .height = layout.height,
+                                     .bitCount = layout.bitCount,
+                                     .compression = layout.compression,
+                                     .clrUsed = layout.clrUsed,
+                                     .size = layout.headerSize,
+                                     .sizeImage = static_cast<std::uint32_t>(pixels.size())});
         std::size_t maskSlots = layout.headerSize >= 56 ? 4 : layout.headerSize >= 52 ? 3 : 0;
         for (std::size_t i = 0; i < maskSlots; ++i) header.u32(i < layout.masks.size() ? layout.masks[i] : 0);
         if (layout.headerSize > 56) header.fill(layout.headerSize - 56, 0);
@@ -36,13 +41,14 @@ std::vector<std::uint8_t> build(const Layout& layout, const std::vector<std::uin
             for (std::uint32_t mask : layout.masks) header.u32(mask);
     }
     for (std::uint32_t colour : layout.palette) {
-        header.u8(static_cast<std::uint8_t>(colour)).u8(static_cast<std::uint8_t>(colour >> 8));
-        header.u8(static_cast<std::uint8_t>(colour >> 16));
-        if (layout.headerSize != 12) header.u8(0);
+        if (core)
+            bmptest::rgbTriple(header, colour);
+        else
+            bmptest::rgbQuad(header, colour);
     }
     const auto offset = static_cast<std::uint32_t>(14 + header.size());
     ByteWriter file;
-    file.text("BM").u32(offset + static_cast<std::uint32_t>(pixels.size())).u16(0).u16(0).u32(offset);
+    bmptest::fileHeader(file, offset, offset + static_cast<std::uint32_t>(pixels.size()));
     file.append(header.bytes()).append(pixels);
     return file.bytes();
 }
@@ -103,13 +109,9 @@ std::vector<Seed> seedCorpus() {
     add("rle4.bmp", build({.bitCount = 4, .compression = 2, .clrUsed = 16, .palette = greys(16)},
                           {5, 0x1F, 0, 0, 0, 5, 0x23, 0x45, 0x60, 0, 0, 2, 2, 1, 3, 0xAB, 0, 0, 0, 1}));
     // Cut short: inside the info header, inside the colour table, inside the pixels.
-    auto cut = [](std::vector<std::uint8_t> bytes, std::size_t size) {
-        bytes.resize(size);
-        return bytes;
-    };
-    add("cut-header.bmp", cut(build({}, ramp(16, 3)), 30));
-    add("cut-table.bmp", cut(build({.bitCount = 8, .palette = greys(256)}, ramp(8, 3)), 200));
-    add("cut-pixels.bmp", cut(build({}, ramp(16, 3)), 70));
+    add("cut-header.bmp", bmptest::cut(build({}, ramp(16, 3)), 30));
+    add("cut-table.bmp", bmptest::cut(build({.bitCount = 8, .palette = greys(256)}, ramp(8, 3)), 200));
+    add("cut-pixels.bmp", bmptest::cut(build({}, ramp(16, 3)), 70));
     return seeds;
 }
 

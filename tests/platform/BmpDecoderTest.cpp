@@ -1,5 +1,5 @@
 // The BMP decoder on tiny files built byte by byte: every variant it reads.
-#include "BmpBuilder.h"
+#include "support/BmpBuilder.h"
 
 #include "platform/BmpDecoder.h"
 #include "platform/Errors.h"

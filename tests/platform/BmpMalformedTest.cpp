@@ -1,5 +1,5 @@
 // The BMP decoder on hostile files: each is rejected with its text or gives a defined picture.
-#include "BmpBuilder.h"
+#include "support/BmpBuilder.h"
 
 #include "platform/BmpDecoder.h"
 #include "platform/Errors.h"

@@ -1,7 +1,7 @@
-// Writes the fixed BMP structures field by field, for the decoder's tests.
+// Writes the fixed BMP structures field by field, for hand-made test files.
 #pragma once
 
-#include "support/ByteWriter.h"
+#include "ByteWriter.h"
 
 #include <cstdint>
 #include <vector>
