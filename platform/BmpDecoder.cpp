@@ -361,6 +361,7 @@ void decodeUncompressed(std::span<const std::uint8_t> data, const Layout& layout
                         const ChannelMasks& masks, PixelWriter& out) {
     const std::uint64_t stride = (static_cast<std::uint64_t>(layout.width) * layout.bitCount + 31) / 32 * 4;
     const Channel red(masks.red), green(masks.green), blue(masks.blue);
+    auto masked = [&](std::uint32_t v) { return kOpaque | red(v) << 16 | green(v) << 8 | blue(v); };
     const unsigned bits = layout.bitCount;
 
     for (std::int64_t row = 0; row < layout.height; ++row) {
@@ -383,17 +384,15 @@ void decodeUncompressed(std::span<const std::uint8_t> data, const Layout& layout
                 break;
             }
             case 16: {
-                const std::uint32_t v = bytes[at] | std::uint32_t{bytes[at + 1]} << 8;
-                colour = kOpaque | red(v) << 16 | green(v) << 8 | blue(v);
+                colour = masked(bytes[at] | std::uint32_t{bytes[at + 1]} << 8);
                 break;
             }
             case 24:
                 colour = kOpaque | std::uint32_t{bytes[at + 2]} << 16 | std::uint32_t{bytes[at + 1]} << 8 | bytes[at];
                 break;
             case 32: {
-                const std::uint32_t v = bytes[at] | std::uint32_t{bytes[at + 1]} << 8 |
-                                        std::uint32_t{bytes[at + 2]} << 16 | std::uint32_t{bytes[at + 3]} << 24;
-                colour = kOpaque | red(v) << 16 | green(v) << 8 | blue(v);
+                colour = masked(bytes[at] | std::uint32_t{bytes[at + 1]} << 8 | std::uint32_t{bytes[at + 2]} << 16 |
+                                std::uint32_t{bytes[at + 3]} << 24);
                 break;
             }
             }
@@ -414,6 +413,10 @@ void decodeRunLength(std::span<const std::uint8_t> data, const Layout& layout, c
     std::int64_t x = 0;
     std::int64_t row = 0;
     auto advance = [&](std::int64_t count) { x = std::min(x + count, layout.width); };
+    // The i-th pixel of a run: RLE4 packs two indexes per byte, high nibble first.
+    auto indexAt = [nibbles](std::uint8_t byte, std::uint64_t i) -> std::uint8_t {
+        return nibbles ? (i % 2 == 0 ? byte >> 4 : byte & 0x0F) : byte;
+    };
 
     while (in.has(2)) {
         const std::uint8_t count = in.u8();
@@ -421,8 +424,7 @@ void decodeRunLength(std::span<const std::uint8_t> data, const Layout& layout, c
         if (count > 0) {  // encoded run
             const std::int64_t todo = std::min<std::int64_t>(count, layout.width - x);
             for (std::int64_t i = 0; i < todo; ++i) {
-                const std::uint8_t index = nibbles ? (i % 2 == 0 ? value >> 4 : value & 0x0F) : value;
-                out.put(row, x + i, palette[index]);
+                out.put(row, x + i, palette[indexAt(value, static_cast<std::uint64_t>(i))]);
             }
             advance(count);
             continue;
@@ -450,8 +452,7 @@ void decodeRunLength(std::span<const std::uint8_t> data, const Layout& layout, c
                 const std::uint64_t at = nibbles ? i / 2 : i;
                 if (!in.has(at + 1)) return;  // cut short inside the run
                 const std::uint8_t byte = data[static_cast<std::size_t>(in.position() + at)];
-                const std::uint8_t index = nibbles ? (i % 2 == 0 ? byte >> 4 : byte & 0x0F) : byte;
-                out.put(row, x + i, palette[index]);
+                out.put(row, x + i, palette[indexAt(byte, i)]);
             }
             advance(value);
             if (!in.has(padded)) return;
