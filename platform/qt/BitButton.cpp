@@ -93,19 +93,21 @@ void BitButton::changeEvent(QEvent* event) {
     QPushButton::changeEvent(event);
 }
 
+int BitButton::captionWidth() const {
+    return fontMetrics().horizontalAdvance(withoutAccessMarks(text()));
+}
+
 QRect BitButton::glyphRect() const {
-    const int captionWidth = fontMetrics().horizontalAdvance(withoutAccessMarks(text()));
-    const int total = kGlyphSize + kGlyphSpacing + captionWidth;
+    const int total = kGlyphSize + kGlyphSpacing + captionWidth();
     const int left = (QWidget::width() - total) / 2;
     return QRect(left, (height() - kGlyphSize) / 2, kGlyphSize, kGlyphSize);
 }
 
 QRect BitButton::captionRect() const {
     const QRect glyphBox = glyphRect();
-    const int captionWidth = fontMetrics().horizontalAdvance(withoutAccessMarks(text()));
     const int captionHeight = fontMetrics().height();
     return QRect(glyphBox.right() + 1 + kGlyphSpacing, (height() - captionHeight) / 2,
-                 captionWidth, captionHeight);
+                 captionWidth(), captionHeight);
 }
 
 QPixmap BitButton::glyph() const {

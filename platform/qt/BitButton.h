@@ -36,6 +36,7 @@ protected:
 
 private:
     QPixmap glyph() const;
+    int captionWidth() const;  // without the access key marks
 
     BitButtonKind kind_;
     ModalResult result_;
