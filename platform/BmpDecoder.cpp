@@ -2,6 +2,7 @@
 #include "BmpDecoder.h"
 
 #include "Errors.h"
+#include "Rgb24Rows.h"
 
 #include <algorithm>
 #include <array>
@@ -283,9 +284,9 @@ ChannelMasks readMasks(ByteReader& in, const Layout& layout) {
 // is simply not read. Above 8 bits the table (optional there, and only a hint
 // for palette devices) is skipped: the pixel offset tells where data begins.
 Palette readColourTable(ByteReader& in, const Layout& layout) {
-    Palette palette;
-    palette.fill(kPaletteDefault);
+    Palette palette;  // read only by pictures of 8 bits or fewer
     if (layout.bitCount > 8) return palette;
+    palette.fill(kPaletteDefault);
 
     const std::uint32_t full = 1u << layout.bitCount;
     const std::uint32_t entries =
@@ -319,27 +320,123 @@ public:
             shift_ += bits_ - 8;
             bits_ = 8;
         }
+        // Narrower channels are widened by repeating their bits, so that the
+        // largest value is 255 (5-bit white is white, not 248). A full byte
+        // needs no table; the others have at most 128 entries.
+        if (bits_ == 8) return;
+        for (std::uint32_t value = 0; value < (1u << bits_); ++value) {
+            std::uint32_t wide = 0;
+            for (int filled = 0; filled < 8; filled += bits_) {
+                const int up = 8 - filled - bits_;
+                wide |= up >= 0 ? value << up : value >> -up;
+            }
+            widened_[value] = static_cast<std::uint8_t>(wide);
+        }
     }
 
-    // 0..255. Narrower channels are widened by repeating their bits, so that
-    // the largest value is 255 (5-bit white is white, not 248). A mask with
-    // holes is treated as its span from lowest to highest bit.
+    // 0..255. A mask with holes is treated as its span from lowest to highest
+    // bit; a zero mask gives 0.
     std::uint32_t operator()(std::uint32_t pixel) const {
-        if (bits_ == 0) return 0;
         const std::uint32_t value = ((pixel & mask_) >> shift_) & ((1u << bits_) - 1);
-        std::uint32_t result = 0;
-        for (int filled = 0; filled < 8; filled += bits_) {
-            const int up = 8 - filled - bits_;
-            result |= up >= 0 ? value << up : value >> -up;
-        }
-        return result;
+        return bits_ == 8 ? value : widened_[value];
     }
+
+    // Exactly the byte at `shift`: the channel is that byte as it stands.
+    bool isByte(int shift) const { return mask_ == 0xFFu << shift; }
 
 private:
     std::uint32_t mask_;
     int shift_ = 0;
     int bits_ = 0;  // 0 for a zero mask, else 1..8
+    std::array<std::uint8_t, 128> widened_{};  // filled for bits_ 1..7; a zero mask reads 0
 };
+
+// A 16- or 32-bit pixel through its three masks.
+class MaskedColour {
+public:
+    explicit MaskedColour(const ChannelMasks& masks)
+        : red_(masks.red), green_(masks.green), blue_(masks.blue),
+          plain_(red_.isByte(16) && green_.isByte(8) && blue_.isByte(0)) {}
+
+    std::uint32_t operator()(std::uint32_t pixel) const {
+        return kOpaque | red_(pixel) << 16 | green_(pixel) << 8 | blue_(pixel);
+    }
+    // 8-8-8 in the pixel's low three bytes, the common case, needs no table.
+    bool plain() const { return plain_; }
+
+private:
+    Channel red_, green_, blue_;
+    bool plain_;
+};
+
+std::uint32_t load16(const std::uint8_t* at) { return at[0] | std::uint32_t{at[1]} << 8; }
+std::uint32_t load24(const std::uint8_t* at) {
+    return at[0] | std::uint32_t{at[1]} << 8 | std::uint32_t{at[2]} << 16;
+}
+std::uint32_t load32(const std::uint8_t* at) { return load24(at) | std::uint32_t{at[3]} << 24; }
+
+// One stored row into `count` pixels, every bit of which `in` holds.
+void decodeRow(const std::uint8_t* in, std::uint32_t* out, std::size_t count, unsigned bits, const Palette& palette,
+               const MaskedColour& masked, Rgb24Kernel rgb24Kernel) {
+    switch (bits) {
+    case 1:
+    case 4: {
+        const unsigned perByte = 8 / bits;
+        const unsigned mask = (1u << bits) - 1;
+        for (std::size_t x = 0; x < count; ++x) {
+            const unsigned shift = 8 - bits - static_cast<unsigned>(x % perByte) * bits;
+            out[x] = palette[(in[x / perByte] >> shift) & mask];
+        }
+        break;
+    }
+    case 8:
+        for (std::size_t x = 0; x < count; ++x) out[x] = palette[in[x]];
+        break;
+    case 16:
+        for (std::size_t x = 0; x < count; ++x) out[x] = masked(load16(in + 2 * x));
+        break;
+    case 24:
+        rgb24Row(rgb24Kernel, in, out, count);
+        break;
+    case 32:
+        if (masked.plain())
+            for (std::size_t x = 0; x < count; ++x) out[x] = kOpaque | load24(in + 4 * x);
+        else
+            for (std::size_t x = 0; x < count; ++x) out[x] = masked(load32(in + 4 * x));
+        break;
+    }
+}
+
+// Rows are stored from the bottom up unless the height was negative; each is
+// padded to 4 bytes. Only pixels whose every bit is present are decoded; the
+// rest take the fill colour. Every pixel is written exactly once, so the
+// image needs no filling beforehand.
+void decodeUncompressed(std::span<const std::uint8_t> data, const Layout& layout, const Palette& palette,
+                        const ChannelMasks& masks, Image& image) {
+    const std::uint64_t stride = (static_cast<std::uint64_t>(layout.width) * layout.bitCount + 31) / 32 * 4;
+    // Only 16 and 32 bits go through masks; the others skip their set-up.
+    const bool usesMasks = layout.bitCount == 16 || layout.bitCount == 32;
+    const MaskedColour masked(usesMasks ? masks : ChannelMasks{});
+    const Rgb24Kernel kernel = fastestRgb24Kernel();
+    const auto width = static_cast<std::size_t>(layout.width);
+
+    // Rows the data holds whole come first; after them at most one is cut
+    // short, and the rest have no data at all.
+    const std::uint64_t wholeRows = std::min<std::uint64_t>(static_cast<std::uint64_t>(layout.height),
+                                                            data.size() / stride);
+    for (std::int64_t row = 0; row < layout.height; ++row) {
+        const std::uint64_t start = static_cast<std::uint64_t>(row) * stride;
+        std::size_t present = width;
+        if (static_cast<std::uint64_t>(row) >= wholeRows)
+            present = start < data.size()
+                          ? static_cast<std::size_t>(std::min<std::uint64_t>(width, (data.size() - start) * 8 / layout.bitCount))
+                          : 0;
+        const std::int64_t y = layout.topDown ? row : layout.height - 1 - row;
+        std::uint32_t* out = image.pixels.data() + static_cast<std::size_t>(y) * width;
+        if (present > 0) decodeRow(data.data() + start, out, present, layout.bitCount, palette, masked, kernel);
+        std::fill(out + present, out + width, kBmpFillColour);
+    }
+}
 
 class PixelWriter {
 public:
@@ -356,50 +453,6 @@ private:
     Image& image_;
     bool topDown_;
 };
-
-void decodeUncompressed(std::span<const std::uint8_t> data, const Layout& layout, const Palette& palette,
-                        const ChannelMasks& masks, PixelWriter& out) {
-    const std::uint64_t stride = (static_cast<std::uint64_t>(layout.width) * layout.bitCount + 31) / 32 * 4;
-    const Channel red(masks.red), green(masks.green), blue(masks.blue);
-    auto masked = [&](std::uint32_t v) { return kOpaque | red(v) << 16 | green(v) << 8 | blue(v); };
-    const unsigned bits = layout.bitCount;
-
-    for (std::int64_t row = 0; row < layout.height; ++row) {
-        const std::uint64_t start = static_cast<std::uint64_t>(row) * stride;
-        if (start >= data.size()) return;  // data cut short: the rest keeps the fill colour
-        const auto bytes = data.subspan(static_cast<std::size_t>(start),
-                                        static_cast<std::size_t>(std::min<std::uint64_t>(stride, data.size() - start)));
-        // Only pixels whose every bit is present are decoded.
-        const std::int64_t present =
-            std::min<std::int64_t>(layout.width, static_cast<std::int64_t>(bytes.size() * 8 / bits));
-        for (std::int64_t x = 0; x < present; ++x) {
-            const auto at = static_cast<std::size_t>(x * bits / 8);
-            std::uint32_t colour = 0;
-            switch (bits) {
-            case 1:
-            case 4:
-            case 8: {
-                const unsigned shift = 8 - bits - static_cast<unsigned>(x * bits % 8);
-                colour = palette[(bytes[at] >> shift) & ((1u << bits) - 1)];
-                break;
-            }
-            case 16: {
-                colour = masked(bytes[at] | std::uint32_t{bytes[at + 1]} << 8);
-                break;
-            }
-            case 24:
-                colour = kOpaque | std::uint32_t{bytes[at + 2]} << 16 | std::uint32_t{bytes[at + 1]} << 8 | bytes[at];
-                break;
-            case 32: {
-                colour = masked(bytes[at] | std::uint32_t{bytes[at + 1]} << 8 | std::uint32_t{bytes[at + 2]} << 16 |
-                                std::uint32_t{bytes[at + 3]} << 24);
-                break;
-            }
-            }
-            out.put(row, x, colour);
-        }
-    }
-}
 
 // BI_RLE8 and BI_RLE4. The cursor lives in file order (row 0 is the first row
 // stored), so top-down pictures need nothing special. Runs that overrun the
@@ -485,12 +538,16 @@ Image decodeBmp(std::span<const std::uint8_t> file) {
 
     image.width = static_cast<int>(layout.width);
     image.height = static_cast<int>(layout.height);
-    image.pixels.assign(static_cast<std::size_t>(layout.width * layout.height), kBmpFillColour);
-    PixelWriter out(image, layout.topDown);
-    if (layout.compression == BI_RLE8 || layout.compression == BI_RLE4)
+    const auto size = static_cast<std::size_t>(layout.width * layout.height);
+    if (layout.compression == BI_RLE8 || layout.compression == BI_RLE4) {
+        // Runs may skip pixels, which then keep the fill colour.
+        image.pixels.assign(size, kBmpFillColour);
+        PixelWriter out(image, layout.topDown);
         decodeRunLength(data, layout, palette, out);
-    else
-        decodeUncompressed(data, layout, palette, masks, out);
+    } else {
+        image.pixels.resize(size);  // left uninitialised: each pixel is written once below
+        decodeUncompressed(data, layout, palette, masks, image);
+    }
     return image;
 }
 

@@ -2,16 +2,46 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <new>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace platform {
+
+// An allocator whose resize leaves new elements uninitialised. The decoder
+// writes every pixel of a picture exactly once, and zeroing them first would
+// cost as much as copying the whole file again.
+template <class T>
+class UninitialisedAllocator : public std::allocator<T> {
+public:
+    template <class U>
+    struct rebind {
+        using other = UninitialisedAllocator<U>;
+    };
+    UninitialisedAllocator() = default;
+    template <class U>
+    UninitialisedAllocator(const UninitialisedAllocator<U>&) noexcept {}
+
+    template <class U>
+    void construct(U* at) noexcept(std::is_nothrow_default_constructible_v<U>) {
+        ::new (static_cast<void*>(at)) U;
+    }
+    template <class U, class... Args>
+    void construct(U* at, Args&&... args) {
+        ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+    }
+};
+
+using Pixels = std::vector<std::uint32_t, UninitialisedAllocator<std::uint32_t>>;
 
 // Rows top to bottom, each pixel 0xAARRGGBB with alpha always 0xFF (pictures
 // are opaque). This is QImage::Format_RGB32, so Qt wraps it without a copy.
 struct Image {
     int width = 0;
     int height = 0;
-    std::vector<std::uint32_t> pixels;  // width * height entries
+    Pixels pixels;  // width * height entries
 
     bool empty() const { return width == 0 || height == 0; }
     std::uint32_t pixel(int x, int y) const {

@@ -1,8 +1,10 @@
 // The BMP decoder on tiny files built byte by byte: every variant it reads.
 #include "support/BmpBuilder.h"
+#include "support/ByteWriter.h"
 
 #include "platform/BmpDecoder.h"
 #include "platform/Errors.h"
+#include "platform/Rgb24Rows.h"
 
 #include <gtest/gtest.h>
 
@@ -234,7 +236,7 @@ TEST_P(WellFormedFile, DecodesToItsPixels) {
     const platform::Image image = platform::decodeBmp(file.bytes);
     ASSERT_EQ(image.width, file.width);
     ASSERT_EQ(image.height, file.height);
-    std::vector<std::uint32_t> expected;
+    platform::Pixels expected;
     for (std::uint32_t rgb : file.rgb) expected.push_back(0xFF000000u | rgb);
     EXPECT_EQ(image.pixels, expected);
 }
@@ -246,6 +248,69 @@ TEST(BmpDecoder, EmptyFileGivesEmptyPicture) {
     const platform::Image image = platform::decodeBmp({});
     EXPECT_TRUE(image.empty());
     EXPECT_TRUE(image.pixels.empty());
+}
+
+
+// 24-bit rows are decoded in blocks of 16 and 4 pixels with a special last
+// step; every width from 1 to 50 meets each mix of them. Each pixel has its
+// own colour, so a pixel taken from the wrong place shows.
+std::uint32_t distinctColour(int x, int y) {
+    return (static_cast<std::uint32_t>(x + 1) * 0x9E3779u ^ static_cast<std::uint32_t>(y + 1) * 0x5BD1E9u) & 0xFFFFFFu;
+}
+
+TEST(BmpDecoder, Rgb24RowsOfEveryWidth) {
+    for (int width = 1; width <= 50; ++width) {
+        SCOPED_TRACE("width " + std::to_string(width));
+        const platform::Image image = platform::decodeBmp(testsupport::bmp24(width, 3, distinctColour));
+        ASSERT_EQ(image.width, width);
+        ASSERT_EQ(image.height, 3);
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < width; ++x)
+                ASSERT_EQ(image.pixel(x, y), 0xFF000000u | distinctColour(x, y)) << "at (" << x << ", " << y << ")";
+    }
+}
+
+// Cut anywhere in its pixel data, a file gives the whole pixels it holds and
+// the fill colour elsewhere. The copy has no byte past the cut, so a read
+// beyond it is a heap overflow under the sanitizers.
+TEST(BmpDecoder, Rgb24CutShortAtEveryByte) {
+    const int width = 21;  // 63 bytes a row, then one byte of padding
+    const int height = 2;
+    const std::size_t stride = 64;
+    const std::vector<std::uint8_t> whole = testsupport::bmp24(width, height, distinctColour);
+    const std::size_t offset = whole.size() - stride * height;
+    for (std::size_t cut = offset; cut <= whole.size(); ++cut) {
+        SCOPED_TRACE("cut after " + std::to_string(cut) + " bytes");
+        const std::vector<std::uint8_t> exact(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(cut));
+        const platform::Image image = platform::decodeBmp(exact);
+        ASSERT_EQ(image.width, width);
+        for (int fileRow = 0; fileRow < height; ++fileRow) {
+            const int y = height - 1 - fileRow;
+            const std::size_t rowStart = offset + static_cast<std::size_t>(fileRow) * stride;
+            for (int x = 0; x < width; ++x) {
+                const bool present = rowStart + 3 * static_cast<std::size_t>(x) + 3 <= cut;
+                const std::uint32_t want = present ? 0xFF000000u | distinctColour(x, y) : platform::kBmpFillColour;
+                ASSERT_EQ(image.pixel(x, y), want) << "at (" << x << ", " << y << ")";
+            }
+        }
+    }
+}
+
+
+// The SSSE3 row loop gives what the plain loop gives, for every length up to
+// 80 pixels, from a buffer that ends at the row's last byte.
+TEST(Rgb24Rows, Ssse3MatchesThePlainLoop) {
+    using platform::Rgb24Kernel;
+    if (!platform::supported(Rgb24Kernel::ssse3)) GTEST_SKIP() << "this processor has no SSSE3";
+    for (std::size_t count = 0; count <= 80; ++count) {
+        SCOPED_TRACE(std::to_string(count) + " pixels");
+        std::vector<std::uint8_t> row(3 * count);
+        for (std::size_t i = 0; i < row.size(); ++i) row[i] = static_cast<std::uint8_t>(i * 37 + 11);
+        std::vector<std::uint32_t> want(count + 1, 0xDEADBEEFu), got(count + 1, 0xDEADBEEFu);
+        platform::rgb24Row(Rgb24Kernel::plain, row.data(), want.data(), count);
+        platform::rgb24Row(Rgb24Kernel::ssse3, row.data(), got.data(), count);
+        ASSERT_EQ(got, want);  // the extra last pixel shows a write past the row
+    }
 }
 
 }  // namespace

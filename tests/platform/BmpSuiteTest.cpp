@@ -94,7 +94,7 @@ TEST_F(BmpSuite, GoodFilesMatchTheirReferences) {
         ASSERT_EQ(image.width, png.width());
         ASSERT_EQ(image.height, png.height());
         int wrong = 0;
-        std::string firstWrong;
+        int firstX = -1, firstY = -1;
         for (int y = 0; y < image.height; ++y)
             for (int x = 0; x < image.width; ++x) {
                 const QRgb want = png.pixel(x, y);
@@ -102,10 +102,13 @@ TEST_F(BmpSuite, GoodFilesMatchTheirReferences) {
                 const bool same = near(qRed(want), static_cast<int>(got >> 16 & 0xFF)) &&
                                   near(qGreen(want), static_cast<int>(got >> 8 & 0xFF)) &&
                                   near(qBlue(want), static_cast<int>(got & 0xFF));
-                if (!same && wrong++ == 0)
-                    firstWrong = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+                if (!same && wrong++ == 0) {
+                    firstX = x;
+                    firstY = y;
+                }
             }
-        EXPECT_EQ(wrong, 0) << "pixels differ from " << reference->second << ", the first at " << firstWrong;
+        EXPECT_EQ(wrong, 0) << "pixels differ from " << reference->second << ", the first at (" << firstX << ", "
+                            << firstY << ")";
     }
 }
 

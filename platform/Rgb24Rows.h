@@ -1,0 +1,22 @@
+// The decoder's innermost loop for 24-bit rows, once per instruction set.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace platform {
+
+// The card pictures are 24-bit, and turning their rows into 32-bit pixels is
+// most of their decoding, so this loop has a variant for SSSE3 registers. The
+// decoder uses it where the processor has them; the tests run it, where
+// supported, against the plain loop.
+enum class Rgb24Kernel { plain, ssse3 };
+
+bool supported(Rgb24Kernel kernel);
+Rgb24Kernel fastestRgb24Kernel();
+
+// `count` stored pixels (blue, green, red) at `row` to opaque 0xFFRRGGBB.
+// Reads only the 3 * count bytes from `row` and writes only `count` pixels.
+void rgb24Row(Rgb24Kernel kernel, const std::uint8_t* row, std::uint32_t* out, std::size_t count);
+
+}  // namespace platform
