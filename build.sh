@@ -12,7 +12,7 @@ case "$mode" in run|test) ;; *) usage ;; esac
 
 # Everything the build and the tests use. The sanitizer runtimes come with g++.
 . scripts/require-packages.sh
-require_packages cmake make g++ qt6-base-dev libgtest-dev libgmock-dev fonts-dejavu-core
+require_packages cmake make g++ qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev libstb-dev fonts-dejavu-core
 
 jobs=$(nproc)
 

@@ -1,0 +1,19 @@
+// The in-process benchmarks, registered by name so that the report can pair
+// each of ours with its peer or floor.
+#pragma once
+
+#include "BenchPictures.h"
+
+#include <filesystem>
+#include <vector>
+
+namespace bench {
+
+// "decode/<picture>/<ours|qt|stb|memcpy>" for every picture.
+void registerDecodeBenchmarks(const std::vector<BenchPicture>& pictures);
+
+// "deck/ours", "deck/read", "round/ours", "round/floor", reading the 26 cards
+// of cardDirectory from a temporary copy.
+void registerGameBenchmarks(const std::filesystem::path& cardDirectory);
+
+}  // namespace bench
