@@ -21,23 +21,32 @@ QString fromAnsi(const std::string& text) {
 
 PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    fitContent();
 }
 
 QColor PaintBox::background() const { return palette().color(QPalette::Window); }
 
+QImage PaintBox::filledImage() const {
+    const qreal ratio = devicePixelRatioF();
+    QImage image(size() * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(background());
+    return image;
+}
+
 void PaintBox::fitContent() {
     const qreal ratio = devicePixelRatioF();
-    const QSize pixels = size() * ratio;
-    if (content_.size() == pixels && content_.devicePixelRatio() == ratio) return;
-    QImage fitted(pixels, QImage::Format_RGB32);
-    fitted.setDevicePixelRatio(ratio);
-    fitted.fill(background());
+    if (!content_.isNull() && content_.size() == size() * ratio && content_.devicePixelRatio() == ratio) return;
+    QImage fitted = filledImage();
     if (!content_.isNull()) {
         QPainter painter(&fitted);
         painter.drawImage(QPointF(0, 0), content_);
     }
     content_ = std::move(fitted);
+}
+
+QImage PaintBox::content() const {
+    if (content_.isNull()) return filledImage();
+    return content_;
 }
 
 void PaintBox::drawPicture(int x, int y, const Bitmap& picture) {
@@ -77,23 +86,28 @@ void PaintBox::writeText(int x, int y, const std::string& text) {
 }
 
 void PaintBox::blank() {
-    fitContent();
-    content_.fill(background());
+    // A blank strip keeps no image: four of them at the window's size would
+    // hold most of a megabyte for nothing until the first round is dealt.
+    content_ = QImage();
     // At once, not when the event loop next runs: the strip must look empty
     // before the round goes on.
     repaint();
 }
 
 void PaintBox::paintEvent(QPaintEvent* event) {
-    fitContent();
     QPainter painter(this);
     painter.setClipRegion(event->region());
+    if (content_.isNull()) {
+        painter.fillRect(rect(), background());
+        return;
+    }
+    fitContent();
     painter.drawImage(QPointF(0, 0), content_);
 }
 
 void PaintBox::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    fitContent();
+    if (!content_.isNull()) fitContent();
 }
 
 }  // namespace platform

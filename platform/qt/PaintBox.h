@@ -10,7 +10,8 @@ namespace platform {
 
 // Qt draws only while a widget repaints, so every strip operation paints into
 // a kept image (at the widget's device pixel ratio) and the widget shows that
-// image whenever it is repainted. Text and colours come from the widget's
+// image whenever it is repainted. A strip with nothing drawn on it since it
+// was made or blanked keeps no image and paints its colour. Text and colours come from the widget's
 // font and palette, which it inherits from its window.
 class PaintBox : public QWidget, public Strip {
     Q_OBJECT
@@ -23,8 +24,8 @@ public:
     void writeText(int x, int y, const std::string& text) override;
     void blank() override;
 
-    // What the strip shows; for tests.
-    const QImage& content() const { return content_; }
+    // What the strip shows, at its device pixel ratio; for tests.
+    QImage content() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -35,6 +36,7 @@ private:
     // Makes the kept image match the widget's size and device pixel ratio,
     // carrying over what was drawn.
     void fitContent();
+    QImage filledImage() const;
 
     QImage content_;
 };
