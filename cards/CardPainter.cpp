@@ -274,20 +274,22 @@ QImage paintCard(int rang, int farbe, QSize size) {
     return image;
 }
 
+QImage paintIcon(int side) {
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const int cardWidth = side * 3 / 4;
+    const double left = (side - cardWidth) / 2;
+    drawFace(painter, QRectF(left + 0.5, 0.5, cardWidth - 1.0, side - 1.0), side / 10.0);
+    drawSymbol(painter, suitPath(0), QPointF(side / 2.0, side / 2.0), cardWidth * 0.7);
+    painter.end();
+    return image;
+}
+
 QIcon applicationIcon() {
     QIcon icon;
-    for (const int side : {16, 32}) {
-        QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const int cardWidth = side * 3 / 4;
-        const double left = (side - cardWidth) / 2;
-        drawFace(painter, QRectF(left + 0.5, 0.5, cardWidth - 1.0, side - 1.0), side / 10.0);
-        drawSymbol(painter, suitPath(0), QPointF(side / 2.0, side / 2.0), cardWidth * 0.7);
-        painter.end();
-        icon.addPixmap(QPixmap::fromImage(image));
-    }
+    for (const int side : {16, 32}) icon.addPixmap(QPixmap::fromImage(paintIcon(side)));
     return icon;
 }
 

@@ -26,8 +26,13 @@ inline constexpr char kIndexFontFamily[] = "DejaVu Sans";
 // QImage::Format_RGB32. Needs a QGuiApplication for its fonts.
 QImage paintCard(int rang, int farbe, QSize size = kCardSize);
 
-// A small ace of spades at 16 x 16 and 32 x 32, transparent around the card.
-// Needs a QGuiApplication.
+// The application's icon: a small ace of spades, side x side pixels and
+// transparent around the card. The window's icon and the icon files that an
+// installed copy puts in the desktop's icon theme are both drawn by this.
+// The result is QImage::Format_ARGB32_Premultiplied.
+QImage paintIcon(int side);
+
+// The window's icon: paintIcon at 16 x 16 and 32 x 32. Needs a QGuiApplication.
 QIcon applicationIcon();
 
 }  // namespace cardart

@@ -4,8 +4,10 @@
 #include "support/CardDirectory.h"
 
 #include <QGuiApplication>
+#include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#include <QString>
 
 #include <gtest/gtest.h>
 
@@ -183,12 +185,11 @@ TEST(AllCards, AreDistinct) {
             EXPECT_NE(images[i].pixels, images[j].pixels) << names[i] << " and " << names[j];
 }
 
-TEST(ApplicationIcon, IsACardWithTransparentSurroundsAtBothSizes) {
-    const QIcon icon = cardart::applicationIcon();
-    for (const int side : {16, 32}) {
+// Every size the window or the icon theme uses, and a large one besides.
+TEST(ApplicationIcon, IsACardWithTransparentSurroundsAtEverySize) {
+    for (const int side : {16, 32, 48, 64, 128, 256}) {
         SCOPED_TRACE("side " + std::to_string(side));
-        ASSERT_TRUE(icon.availableSizes().contains(QSize(side, side)));
-        const QImage image = icon.pixmap(QSize(side, side)).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage image = cardart::paintIcon(side).convertToFormat(QImage::Format_ARGB32);
         ASSERT_EQ(image.size(), QSize(side, side));
         EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << "outside the card";
         EXPECT_EQ(qAlpha(image.pixel(side - 1, side / 2)), 0) << "beside the card";
@@ -196,6 +197,32 @@ TEST(ApplicationIcon, IsACardWithTransparentSurroundsAtBothSizes) {
         EXPECT_EQ(qAlpha(centre), 255);
         EXPECT_LT(qGray(centre), 64) << "the spade";
         EXPECT_EQ(image.pixel(side / 2, 2), qRgb(255, 255, 255)) << "the card's white face";
+    }
+}
+
+TEST(ApplicationIcon, WindowIconIsThePaintedIconAtBothSmallSizes) {
+    const QIcon icon = cardart::applicationIcon();
+    for (const int side : {16, 32}) {
+        SCOPED_TRACE("side " + std::to_string(side));
+        ASSERT_TRUE(icon.availableSizes().contains(QSize(side, side)));
+        const QImage shown = icon.pixmap(QSize(side, side)).toImage().convertToFormat(QImage::Format_ARGB32);
+        EXPECT_EQ(shown, cardart::paintIcon(side).convertToFormat(QImage::Format_ARGB32));
+    }
+}
+
+// The files an installed copy puts in the icon theme, as the build wrote
+// them: each at its folder's size and pixel for pixel the painted icon,
+// transparency included.
+TEST(ApplicationIcon, ThemeFilesAreThePaintedIcon) {
+    for (const int side : {32, 48, 64, 128}) {
+        const std::string file = std::string(KARTELLO_ICON_THEME_DIR) + "/" + std::to_string(side) + "x" +
+                                 std::to_string(side) + "/apps/" + KARTELLO_APP_ID + ".png";
+        SCOPED_TRACE(file);
+        QImage loaded;
+        ASSERT_TRUE(loaded.load(QString::fromStdString(file), "PNG"));
+        ASSERT_TRUE(loaded.hasAlphaChannel());
+        EXPECT_EQ(loaded.convertToFormat(QImage::Format_ARGB32),
+                  cardart::paintIcon(side).convertToFormat(QImage::Format_ARGB32));
     }
 }
 

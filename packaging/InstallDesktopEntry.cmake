@@ -1,0 +1,15 @@
+# Runs at install time, from the install rule in CMakeLists.txt. Writes the
+# desktop entry with Path= naming the card folder under the prefix being
+# installed to, then installs it like any other file (DESTDIR and the install
+# manifest included).
+#   ENTRY_TEMPLATE     the desktop entry with @KARTELLO_CARD_DIR@ in it
+#   ENTRY_FILE         where to write the filled-in entry before installing it
+#   CARD_DIR, ENTRY_DIR  install folders, absolute or relative to the prefix
+foreach(dir CARD_DIR ENTRY_DIR)
+  if(NOT IS_ABSOLUTE "${${dir}}")
+    set(${dir} "${CMAKE_INSTALL_PREFIX}/${${dir}}")
+  endif()
+endforeach()
+set(KARTELLO_CARD_DIR "${CARD_DIR}")
+configure_file("${ENTRY_TEMPLATE}" "${ENTRY_FILE}" @ONLY)
+file(INSTALL DESTINATION "${ENTRY_DIR}" TYPE FILE FILES "${ENTRY_FILE}")
