@@ -93,7 +93,10 @@ card_dir=$(desktop_key Path <"$entry")
 [ "$card_dir" = "$prefix/share/kartello/cards" ] ||
     fail "Path=$card_dir, not the installed card folder $prefix/share/kartello/cards"
 "$cards_check" "$root$card_dir" "$build/bin" || fail "the pictures in Path= are not all the ones the build drew"
-(cd "$root$card_dir" && exec "$root$prefix/bin/$(desktop_key Exec <"$entry")") >"$work/game.log" 2>&1 &
+game=$root$prefix/bin/$(desktop_key Exec <"$entry")
+# env -C changes folder and then becomes the game, so that the pid is the
+# game's own; a subshell around it could outlive a kill or be killed alone.
+env -C "$root$card_dir" "$game" >"$work/game.log" 2>&1 &
 game_pid=$!
 sleep 2
 if ! kill -0 "$game_pid" 2>/dev/null; then
@@ -103,6 +106,10 @@ if ! kill -0 "$game_pid" 2>/dev/null; then
     cat "$work/game.log"
     fail "the installed Kartello ended within two seconds (exit status $status)"
 fi
+[ "$(readlink -f "/proc/$game_pid/exe")" = "$(readlink -f "$game")" ] ||
+    fail "pid $game_pid is $(readlink -f "/proc/$game_pid/exe"), not the installed Kartello"
+[ "$(readlink -f "/proc/$game_pid/cwd")" = "$(readlink -f "$root$card_dir")" ] ||
+    fail "the installed Kartello runs in $(readlink -f "/proc/$game_pid/cwd"), not in Path="
 kill -TERM "$game_pid"
 wait "$game_pid" || true
 game_pid=
