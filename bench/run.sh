@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Builds Kartello as ./build.sh run does and runs its benchmarks: each of our
+# costs is printed as a ratio to a peer or a floor measured in the same run.
+#   bench/run.sh [kartello_bench flags...]   e.g. --startup_runs=21
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+. scripts/require-packages.sh
+require_packages cmake make g++ qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev libstb-dev \
+    fonts-dejavu-core
+
+# The build type the game is played with, so that the figures are the game's.
+cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKARTELLO_WERROR=ON >/dev/null
+cmake --build build-bench --parallel "$(nproc)" --target kartello_bench
+cd build-bench/bin
+exec ./kartello_bench "$@"
