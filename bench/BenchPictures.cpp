@@ -15,12 +15,6 @@ namespace {
 // The card with the most ink: ten pips and two indices.
 constexpr char kCardFile[] = "Kreuz_10.bmp";
 
-std::vector<std::uint8_t> readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + path.string() + " (build the card_pictures target)");
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 std::uint32_t rgb(std::uint32_t argb) { return argb & 0xFFFFFFu; }
 
 int distance(std::uint32_t a, std::uint32_t b) {
@@ -78,6 +72,12 @@ BenchPicture rgb32(const platform::Image& image) {
 }
 
 }  // namespace
+
+std::vector<std::uint8_t> readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + path.string() + " (build the card_pictures target)");
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 std::filesystem::path executableDirectory() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path();

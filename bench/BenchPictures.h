@@ -14,6 +14,9 @@ struct BenchPicture {
     std::size_t pixelOffset = 0;      // where its pixel bytes start
 };
 
+// The whole file; throws std::runtime_error if it cannot be read.
+std::vector<std::uint8_t> readFile(const std::filesystem::path& path);
+
 // The folder of the running executable, where the build puts the cards.
 std::filesystem::path executableDirectory();
 

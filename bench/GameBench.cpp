@@ -3,6 +3,7 @@
 #include "Benchmarks.h"
 
 #include "model/U_SpielKartello.h"
+#include "support/CardDirectory.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,9 +12,7 @@
 #include <unistd.h>
 
 #include <array>
-#include <cstdlib>
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 namespace bench {
@@ -30,29 +29,16 @@ std::vector<std::string> deckFileNames() {
     return names;
 }
 
-// A fresh folder with copies of the 26 cards, made the current directory
-// while alive, because the deck loads its pictures by relative name.
+// The deck loads its pictures by relative name, so each benchmark runs in a
+// temporary current folder whose 26 pictures are the generated cards.
 class CardCopy {
 public:
-    explicit CardCopy(const fs::path& cards) : previous_(fs::current_path()) {
-        std::string pattern = (fs::temp_directory_path() / "kartello-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-        dir_ = pattern;
-        for (const std::string& name : deckFileNames())
-            if (!fs::exists(dir_ / name)) fs::copy_file(cards / name, dir_ / name);
-        fs::current_path(dir_);
+    explicit CardCopy(const fs::path& cards) {
+        for (const std::string& name : testsupport::cardFileNames()) folder_.write(name, readFile(cards / name));
     }
-    ~CardCopy() {
-        std::error_code ignored;
-        fs::current_path(previous_, ignored);
-        fs::remove_all(dir_, ignored);
-    }
-    CardCopy(const CardCopy&) = delete;
-    CardCopy& operator=(const CardCopy&) = delete;
 
 private:
-    fs::path previous_;
-    fs::path dir_;
+    testsupport::CardDirectory folder_;
 };
 
 void deckOurs(benchmark::State& state, const fs::path& cards) {

@@ -1,7 +1,7 @@
 #include "StartUp.h"
 
+#include "ui/Application.h"
 #include "ui/Forms.h"
-#include "cards/CardPainter.h"
 #include "platform/qt/ModalForm.h"
 
 #include <QApplication>
@@ -128,7 +128,7 @@ int runChild(const std::string& mode, int argc, char** argv) {
 
     // What the game's own entry does before its message loop.
     QApplication application(argc, argv);
-    application.setWindowIcon(cardart::applicationIcon());
+    setUpApplication(application);
     Forms forms;
     forms.form1->show();
     if (!waitUntilExposed(*forms.form1)) return 5;
