@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kartello developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up, builds and then plays or tests Kartello on Debian 12.
 #   ./build.sh run      build, then start the game beside its card pictures
 #   ./build.sh test     build, then run every test, also under the sanitizers

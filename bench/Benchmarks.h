@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kartello developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The in-process benchmarks, registered by name so that the report can pair
 // each of ours with its peer or floor.
 #pragma once

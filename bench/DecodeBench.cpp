@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kartello developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decoding one picture from memory: our decoder, Qt's reader, stb_image, and
 // the floor of copying the pixel bytes once.
 #include "Benchmarks.h"

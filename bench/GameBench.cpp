@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kartello developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Setting up a deck from the card files, and playing a round of four
 // computer seats, each against the floor of what it cannot avoid doing.
 #include "Benchmarks.h"

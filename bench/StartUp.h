@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kartello developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up and memory, measured on whole processes: this executable started
 // again in one of its child modes.
 #pragma once

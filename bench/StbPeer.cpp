@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kartello developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // stb_image, compiled here with our own flags so that it and our decoder are
 // built alike; only its BMP reader is kept.
 #define STB_IMAGE_IMPLEMENTATION

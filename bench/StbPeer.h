@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kartello developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // stb_image's BMP reader behind a plain function, kept out of every other file.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kartello developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kartello_bench: runs the benchmarks, then prints each of our costs as a
 // ratio to its peer or floor. Every figure of one table comes from one run.
 #include "Benchmarks.h"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kartello developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Kartello as ./build.sh run does and runs its benchmarks: each of our
 # costs is printed as a ratio to a peer or a floor measured in the same run.
 #   bench/run.sh [kartello_bench flags...]   e.g. --startup_runs=21

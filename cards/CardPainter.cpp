@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kartello developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Card faces and the application icon, drawn as vector paths at 71 x 96.
 #include "CardPainter.h"
 

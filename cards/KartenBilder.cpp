@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kartello developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws what the build ships besides the program:
 //   KartenBilder <directory>               the 26 card pictures the game loads,
 //                                          Pik_2.bmp ... Kreuz_Ass.bmp

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kartello developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: any bytes through the in-memory BMP decoder.
 #include "platform/BmpDecoder.h"
 #include "platform/Errors.h"

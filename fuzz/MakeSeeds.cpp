@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kartello developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the fuzzer's seed corpus into a folder: make_bmp_seeds FOLDER.
 #include "SeedCorpus.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kartello developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fuzzer's seed files, built field by field.
 #include "SeedCorpus.h"
 

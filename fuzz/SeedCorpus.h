@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kartello developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small well-formed and slightly broken BMP files that start the fuzzer off.
 #pragma once
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kartello developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the BMP fuzzer with clang and runs it: fuzz/run.sh SECONDS [WORKERS]
 set -eu
 

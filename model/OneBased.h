@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kartello developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fixed-size array numbered from 1, as the game's rules count slots.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kartello developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 52 cards, the deck, and the random source that fixes every deal.
 #pragma once
 

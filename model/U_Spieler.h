@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kartello developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One seat of a game: its kind, name, hand and strip, and its draw decision.
 #pragma once
 

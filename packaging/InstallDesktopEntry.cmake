@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Kartello developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs at install time, from the install rule in CMakeLists.txt. Writes the
 # desktop entry with Path= naming the card folder under the prefix being
 # installed to, then installs it like any other file (DESTDIR and the install

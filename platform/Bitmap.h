@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kartello developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A picture loaded from a BMP file: our stand-in for the framework's bitmap.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kartello developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes a picture as an uncompressed 24-bit BMP, the format the cards ship in.
 #pragma once
 

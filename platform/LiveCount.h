@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kartello developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Counts the live instances of a class, so that tests can prove that every
 // object of a game is released with it.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kartello developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Rgb24Rows.h"
 
 #if defined(__x86_64__) || defined(__i386__)

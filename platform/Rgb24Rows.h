@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kartello developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The decoder's innermost loop for 24-bit rows, once per instruction set.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kartello developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kartello's entry: the application, its three windows, its message loop.
 #include "Application.h"
 #include "Forms.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kartello developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The draw-card dialog "Karte ziehen?" and the draw-card question it answers.
 #include "U_KarteZiehen.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kartello developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: four strips, their labels, the menu, and the current game.
 #include "U_io.h"
 

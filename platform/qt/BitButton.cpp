@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kartello developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A push button with a glyph of its kind and the modal result it gives.
 #include "BitButton.h"
 

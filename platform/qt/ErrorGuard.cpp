@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kartello developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The default error handler: an error in a menu handler ends up in a box.
 #include "ErrorGuard.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kartello developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A dialog shown modally, with the modal result its bit buttons give it.
 #include "ModalForm.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kartello developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A seat's strip on Qt: a widget that keeps what the game drew on it.
 #include "PaintBox.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kartello developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 26 generated card files: format, round trip through our loader, and looks.
 #include "cards/CardPainter.h"
 #include "platform/Bitmap.h"

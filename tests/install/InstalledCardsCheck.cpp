@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kartello developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks a folder of installed card pictures the way the game will read
 // them: each of the 26 files is there and decodes with our own loader to the
 // picture the build drew. The decoder fills what a cut-short file lacks

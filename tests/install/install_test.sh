@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kartello developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build as a user would and checks what lands:
 #   install_test.sh BUILD_DIR CARDS_CHECK APP_ID CMAKE CPACK
 # 1. `cmake --install` into a temporary DESTDIR, under a prefix other than the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kartello developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the random source, the cards and the deck.
 #include "ModelFixture.h"
 

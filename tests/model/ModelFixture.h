@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kartello developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared set-up for the model tests: card pictures, a fresh random source.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kartello developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of a game: its construction, the golden deals and the round.
 #include "ModelFixture.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kartello developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading a picture from a file, and the application title taken from the program's name.
 #include "platform/AppTitle.h"
 #include "platform/Bitmap.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kartello developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The BMP decoder on tiny files built byte by byte: every variant it reads.
 #include "support/BmpBuilder.h"
 #include "support/ByteWriter.h"

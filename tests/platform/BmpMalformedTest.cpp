@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kartello developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The BMP decoder on hostile files: each is rejected with its text or gives a defined picture.
 #include "support/BmpBuilder.h"
 

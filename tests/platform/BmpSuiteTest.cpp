@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kartello developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The public BMP suite: good files match their reference PNGs, no file crashes the decoder.
 #include "platform/BmpDecoder.h"
 #include "platform/Errors.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kartello developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replays the fuzzer's seed corpus through the decoder.
 #include "fuzz/SeedCorpus.h"
 

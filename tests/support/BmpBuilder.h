@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kartello developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the fixed BMP structures field by field, for hand-made test files.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kartello developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builds little-endian byte sequences field by field, for hand-made files.
 #pragma once
 

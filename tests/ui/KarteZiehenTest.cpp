@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kartello developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The draw-card dialog: which keys answer what, and where its focus goes.
 #include "ModalAnswers.h"
 

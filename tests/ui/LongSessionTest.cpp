@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kartello developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A long session through the real forms: many games and rounds, failed
 // set-ups in between, and nothing of a game left alive once it is replaced.
 #include "ModalAnswers.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kartello developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: its menu, building and replacing games, the error box, a
 // whole round on the strips, and the strips themselves.
 #include "ModalAnswers.h"

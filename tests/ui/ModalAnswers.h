@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kartello developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Answers the modal windows a test opens, one scripted step per showing.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Kartello developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player-entry dialog: its defaults, and how its entries reach the game.
 #include "ModalAnswers.h"
 
