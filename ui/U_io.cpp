@@ -9,6 +9,7 @@
 #include "platform/qt/ErrorGuard.h"
 #include "platform/qt/FormLook.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 
 TForm1* Form1 = nullptr;
@@ -68,19 +69,50 @@ TForm1::~TForm1() {
     if (Form1 == this) Form1 = nullptr;
 }
 
+namespace {
+
+// Ends the modal windows that are showing, each as its close button would:
+// the draw-card question answers no, the player entry keeps what was typed,
+// an error box goes away.
+void closeModalWindows() {
+    while (QWidget* modal = QApplication::activeModalWidget()) {
+        if (!modal->close() || modal == QApplication::activeModalWidget()) return;
+    }
+}
+
+}  // namespace
+
 UserInterface TForm1::dialogs() {
     UserInterface ui;
-    ui.drawCard = [](bool takingAllowed) { return F_KarteZiehen->askDrawCard(takingAllowed); };
+    // Once a close waits, the remaining questions answer no unseen, so that
+    // the round ends without another dialog and the close follows at once.
+    ui.drawCard = [this](bool takingAllowed) {
+        return !closePending_ && F_KarteZiehen->askDrawCard(takingAllowed);
+    };
     ui.seatEntry = [] { return F_Spielereingabe->enterSeats(); };
     return ui;
 }
 
+void TForm1::runMenuHandler(const std::function<void()>& handler) {
+    // The modal windows keep the user's mouse and keyboard from the menu,
+    // but not an item triggered some other way; such an item does nothing.
+    if (busy_) return;
+    busy_ = true;
+    platform::runGuarded(this, handler);
+    busy_ = false;
+    if (closePending_) {
+        closePending_ = false;
+        close();
+    }
+}
+
 void TForm1::MI_BeendenClick() {
-    platform::runGuarded(this, [this] { close(); });
+    // Closes now unless a handler runs; the close itself releases the game.
+    if (!busy_) platform::runGuarded(this, [this] { close(); });
 }
 
 void TForm1::MI_NeueRundeClick() {
-    platform::runGuarded(this, [this] {
+    runMenuHandler([this] {
         // Released first, so that the old game's pictures are gone before
         // the new deck loads its own; a failed build leaves no game at all.
         Spiel.reset();
@@ -91,7 +123,7 @@ void TForm1::MI_NeueRundeClick() {
 }
 
 void TForm1::MI_neuesSpielClick() {
-    platform::runGuarded(this, [this] {
+    runMenuHandler([this] {
         // Without a game (a rebuild failed after an earlier success) there is
         // nothing to play, and nothing to say about it.
         if (Spiel) Spiel->Runde();
@@ -103,6 +135,14 @@ void TForm1::FormClose() {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+    if (busy_) {
+        // The running handler still uses the game: end its dialog, let it
+        // return, and close then.
+        closePending_ = true;
+        closeModalWindows();
+        event->ignore();
+        return;
+    }
     platform::runGuarded(this, [this] { FormClose(); });
     event->accept();
 }

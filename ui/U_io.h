@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <functional>
 #include <memory>
 
 class TForm1 : public QMainWindow {
@@ -49,9 +50,19 @@ protected:
 private:
     void FormClose();
     // The two questions, answered by the dialogs created at start-up.
-    static UserInterface dialogs();
+    UserInterface dialogs();
+    // Runs a menu handler unless one is running already, then carries out a
+    // close that arrived meanwhile.
+    void runMenuHandler(const std::function<void()>& handler);
 
     platform::FormClient* client_;
+    // A handler is running; it may sit in a modal window's event loop, where
+    // menu items can still be triggered (through the accessibility bus) and
+    // the window can be asked to close (window system, end of session).
+    bool busy_ = false;
+    // A close arrived while busy_: done once the handler has returned, since
+    // the handler is still using the game the close releases.
+    bool closePending_ = false;
 };
 
 // The main window, created first at start-up; null before and after.
