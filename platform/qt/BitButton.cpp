@@ -121,6 +121,7 @@ QPixmap BitButton::glyph() const {
     drawGlyph(painter, kind_);
     painter.end();
     if (isEnabled()) return pixmap;
+    // Greyed by the style, as it greys a disabled push button's icon.
     QStyleOption option;
     option.initFrom(this);
     return style()->generatedIconPixmap(QIcon::Disabled, pixmap, &option);
@@ -130,25 +131,21 @@ void BitButton::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
-    // The style draws the frame only; glyph and caption are placed here, so
-    // that their spacing is ours and not the style's icon spacing.
+    // The style draws the frame and the focus rectangle. Glyph and caption
+    // are placed here: the style's push button label centres an icon and its
+    // text as if they were 4 px apart but draws them 2 px apart, and the
+    // design wants the 4.
     option.text.clear();
     option.icon = QIcon();
-    painter.drawControl(QStyle::CE_PushButtonBevel, option);
+    painter.drawControl(QStyle::CE_PushButton, option);
 
     const QPoint shift = isDown() ? QPoint(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
                                            style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this))
                                   : QPoint();
     painter.drawPixmap(glyphRect().topLeft() + shift, glyph());
-    const QRect caption = captionRect().translated(shift);
-    style()->drawItemText(&painter, caption, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
-                          palette(), isEnabled(), text(), QPalette::ButtonText);
-    if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = glyphRect().united(caption).adjusted(-2, -1, 2, 1);
-        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
-    }
+    style()->drawItemText(&painter, captionRect().translated(shift),
+                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, palette(), isEnabled(),
+                          text(), QPalette::ButtonText);
 }
 
 }  // namespace platform
