@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Kartello developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Replays the fuzzer's seed corpus through the decoder.
-#include "fuzz/SeedCorpus.h"
+#include "support/SeedCorpus.h"
 
 #include "platform/BmpDecoder.h"
 #include "platform/Errors.h"
@@ -15,7 +15,7 @@ namespace {
 bool cutInsideStructure(const std::string& name) { return name == "cut-header.bmp" || name == "cut-table.bmp"; }
 
 TEST(SeedCorpus, EverySeedDecodesWithinTheLimits) {
-    const auto seeds = fuzzseeds::seedCorpus();
+    const auto seeds = testsupport::seedCorpus();
     ASSERT_FALSE(seeds.empty());
     for (const auto& seed : seeds) {
         SCOPED_TRACE(seed.name);

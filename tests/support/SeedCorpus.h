@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace fuzzseeds {
+namespace testsupport {
 
 struct Seed {
     std::string name;  // a file name, without folder
@@ -18,4 +18,4 @@ struct Seed {
 // structure, so that every stage of the decoder is reached from the start.
 std::vector<Seed> seedCorpus();
 
-}  // namespace fuzzseeds
+}  // namespace testsupport

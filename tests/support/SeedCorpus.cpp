@@ -3,13 +3,11 @@
 // The fuzzer's seed files, built field by field.
 #include "SeedCorpus.h"
 
-#include "tests/support/BmpBuilder.h"
+#include "BmpBuilder.h"
 
-namespace fuzzseeds {
+namespace testsupport {
 
 namespace {
-
-using testsupport::ByteWriter;
 
 struct Layout {
     std::uint32_t headerSize = 40;
@@ -117,4 +115,4 @@ std::vector<Seed> seedCorpus() {
     return seeds;
 }
 
-}  // namespace fuzzseeds
+}  // namespace testsupport
