@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 Kartello developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the BMP fuzzer with clang and runs it: fuzz/run.sh SECONDS [WORKERS]
-set -eu
+set -euo pipefail
 
 seconds=${1:?usage: fuzz/run.sh SECONDS [WORKERS]}
 workers=${2:-4}
@@ -19,18 +19,17 @@ mkdir -p "$build/corpus" "$build/artifacts"
 "$build/bin/make_bmp_seeds" "$build/seeds"
 
 # New inputs go to the first folder; the others are only read.
-folders="$build/corpus $build/seeds"
+folders=("$build/corpus" "$build/seeds")
 suite="$root/../shared/bmpsuite"
 if [ -d "$suite" ]; then
   for sub in g q b x; do
-    [ -d "$suite/$sub" ] && folders="$folders $suite/$sub"
+    if [ -d "$suite/$sub" ]; then folders+=("$suite/$sub"); fi
   done
 else
   echo "note: $suite is absent; fuzzing from the generated seeds only"
 fi
 
 cd "$build"
-# shellcheck disable=SC2086  # the folder list is meant to split
 exec "$build/bin/bmp_fuzzer" -fork="$workers" -max_total_time="$seconds" \
   -rss_limit_mb=512 -malloc_limit_mb=128 -dict="$root/fuzz/bmp.dict" \
-  -artifact_prefix="$build/artifacts/" -print_final_stats=1 $folders
+  -artifact_prefix="$build/artifacts/" -print_final_stats=1 "${folders[@]}"
