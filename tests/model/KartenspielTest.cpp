@@ -35,14 +35,28 @@ TEST(Zufallszahl, FirstResultsAndExchangesFromStart) {
     EXPECT_EQ(exchanges, (std::vector<std::pair<int, int>>{{1, 2}, {45, 11}, {15, 35}}));
 }
 
-TEST(Zufallszahl, StaysInRangeAtTheExtremes) {
-    // Upper 32 bits of n * seed: never n itself, whatever the seed.
-    for (const std::uint32_t seed : {0u, 0xFFFFFFFEu, 0x7FFFFFFFu}) {
-        SCOPED_TRACE(seed);
-        Zufallskeim = seed;
-        const int r = Zufallszahl(52);
-        EXPECT_GE(r, 0);
-        EXPECT_LT(r, 52);
+// The result is the top of n times the state after the step, for any n: the
+// states before are those that step to 0, 2^31 and 2^32 - 1, so the table
+// pins both ends of the range and its middle.
+TEST(Zufallszahl, MapsTheNewStateOntoTheWholeRange) {
+    struct Case {
+        std::uint32_t before;
+        std::int32_t n;
+        std::int32_t result;
+    };
+    const Case cases[] = {
+        {0x26B05733u, 52, 0},
+        {0xA6B05733u, 52, 26},
+        {0x4D60AE66u, 52, 51},
+        {0x4D60AE66u, 1, 0},
+        {0xA6B05733u, 2, 1},
+        {0xA6B05733u, 0x7FFFFFFF, 0x3FFFFFFF},
+        {0x4D60AE66u, 0x7FFFFFFF, 0x7FFFFFFE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "state 0x" << std::hex << c.before << std::dec << ", n " << c.n);
+        Zufallskeim = c.before;
+        EXPECT_EQ(Zufallszahl(c.n), c.result);
     }
 }
 
