@@ -5,7 +5,6 @@
 #include "platform/Bitmap.h"
 #include "platform/Errors.h"
 
-#include "support/ByteWriter.h"
 #include "support/CardDirectory.h"
 
 #include <gtest/gtest.h>
@@ -13,60 +12,81 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <typeinfo>
+#include <vector>
 
 namespace {
 
-std::string loadError(platform::Bitmap& picture, const std::string& fileName) {
-    try {
-        picture.loadFromFile(fileName);
-    } catch (const platform::FileOpenError& error) {
-        return error.what();
+// What lies under the picture's name when it is loaded.
+enum class FileState { missing, directory, empty, cutInFileHeader, notABitmap };
+
+struct LoadCase {
+    const char* name;
+    FileState file;
+    const std::type_info* error;  // null: the load succeeds
+    const char* message;
+};
+
+class BitmapLoad : public testing::TestWithParam<LoadCase> {};
+
+// The card folder becomes the current directory, so the name is given as the
+// deck builds it: bare, without a folder. Each load starts from a picture
+// already held, which a failed load keeps and an empty file replaces.
+TEST_P(BitmapLoad, FailureKeepsThePreviousPicture) {
+    const LoadCase& c = GetParam();
+    testsupport::CardDirectory cards;
+    switch (c.file) {
+    case FileState::missing: cards.remove("Pik_2.bmp"); break;
+    case FileState::directory:
+        cards.remove("Pik_2.bmp");
+        std::filesystem::create_directory(cards.path() / "Pik_2.bmp");
+        break;
+    case FileState::empty: cards.write("Pik_2.bmp", {}); break;
+    case FileState::cutInFileHeader: cards.write("Pik_2.bmp", {'B', 'M'}); break;
+    case FileState::notABitmap: {
+        std::vector<std::uint8_t> bytes = testsupport::cardPicture("Pik_2.bmp");
+        bytes[0] = 'X';  // "BM" no more
+        cards.write("Pik_2.bmp", bytes);
+        break;
     }
-    return "(loaded)";
-}
-
-// The card folder becomes the current directory, so names are given as the
-// deck builds them: bare, without a folder.
-TEST(BitmapLoad, MissingFileNamesTheFileAsGiven) {
-    testsupport::CardDirectory cards;
-    cards.remove("Pik_2.bmp");
-    platform::Bitmap picture;
-    EXPECT_EQ(loadError(picture, "Pik_2.bmp"), "Cannot open file Pik_2.bmp");
-    EXPECT_TRUE(picture.empty());
-}
-
-TEST(BitmapLoad, DirectoryUnderThePictureNameCannotBeOpened) {
-    testsupport::CardDirectory cards;
-    cards.remove("Pik_2.bmp");
-    std::filesystem::create_directory(cards.path() / "Pik_2.bmp");
-    platform::Bitmap picture;
-    EXPECT_EQ(loadError(picture, "Pik_2.bmp"), "Cannot open file Pik_2.bmp");
-}
-
-TEST(BitmapLoad, EmptyFileGivesEmptyPictureWithoutError) {
-    testsupport::CardDirectory cards;
-    cards.write("Pik_2.bmp", {});
+    }
     platform::Bitmap picture;
     picture.loadFromFile("Pik_3.bmp");
     ASSERT_FALSE(picture.empty());
-    picture.loadFromFile("Pik_2.bmp");
-    EXPECT_TRUE(picture.empty());
-    EXPECT_EQ(picture.width(), 0);
-    EXPECT_EQ(picture.height(), 0);
-}
 
-TEST(BitmapLoad, FailedLoadKeepsThePreviousPicture) {
-    testsupport::CardDirectory cards;
-    cards.write("Pik_2.bmp", {'B', 'M'});  // cut inside the file header
-    platform::Bitmap picture;
-    picture.loadFromFile("Pik_3.bmp");
-    EXPECT_THROW(picture.loadFromFile("Pik_2.bmp"), platform::StreamReadError);
-    EXPECT_THROW(picture.loadFromFile("missing.bmp"), platform::FileOpenError);
+    try {
+        picture.loadFromFile("Pik_2.bmp");
+        EXPECT_EQ(c.error, nullptr) << "loaded without an error";
+    } catch (const platform::PlatformError& error) {
+        ASSERT_NE(c.error, nullptr) << "unexpected error: " << error.what();
+        EXPECT_EQ(typeid(error), *c.error);
+        EXPECT_STREQ(error.what(), c.message);
+    }
+
+    if (!c.error) {
+        EXPECT_TRUE(picture.empty());
+        EXPECT_EQ(picture.width(), 0);
+        EXPECT_EQ(picture.height(), 0);
+        return;
+    }
     ASSERT_EQ(picture.width(), testsupport::CardDirectory::kWidth);
     ASSERT_EQ(picture.height(), testsupport::CardDirectory::kHeight);
     EXPECT_EQ(picture.image().pixel(1, 1), 0xFF000000u | testsupport::cardColour("Pik_3.bmp"));
     EXPECT_EQ(picture.image().pixel(0, 0), 0xFF000000u);  // the frame
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BitmapLoad,
+    testing::Values(
+        LoadCase{"Missing", FileState::missing, &typeid(platform::FileOpenError), "Cannot open file Pik_2.bmp"},
+        LoadCase{"DirectoryUnderTheName", FileState::directory, &typeid(platform::FileOpenError),
+                 "Cannot open file Pik_2.bmp"},
+        LoadCase{"EmptyFileGivesAnEmptyPicture", FileState::empty, nullptr, ""},
+        LoadCase{"CutInsideTheFileHeader", FileState::cutInFileHeader, &typeid(platform::StreamReadError),
+                 "Stream read error"},
+        LoadCase{"NotABitmap", FileState::notABitmap, &typeid(platform::InvalidBitmapError),
+                 "Bitmap image is not valid"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ApplicationTitle, FollowsTheProgramName) {
     const struct {
