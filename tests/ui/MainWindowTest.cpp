@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 #include <cmath>
 
@@ -102,6 +103,7 @@ private slots:
     void missingPictureShowsTheErrorBox_data();
     void missingPictureShowsTheErrorBox();
     void wholeRoundThroughTheForms();
+    void dialogsBelongToTheMainWindow();
     void stripKeepsItsContentAndBlanksAtOnce();
 };
 
@@ -292,6 +294,34 @@ void MainWindowTest::wholeRoundThroughTheForms() {
     QVERIFY(!inkColumns(human, paper, totalLeft, width, lineHeight).isEmpty());
     for (const platform::PaintBox* absent : {form.PB_Blatt3, form.PB_Blatt4})
         QVERIFY(allBackground(absent->content(), paper, absent->rect()));
+}
+
+void MainWindowTest::dialogsBelongToTheMainWindow() {
+    testsupport::CardDirectory cards;
+    Forms forms;
+    TForm1& form = *forms.form1;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form, 5000));
+    // Another window is active when the dialogs are first shown: they still
+    // belong to the main window, which the window system keeps them above.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other, 5000));
+    ModalAnswers answers;
+    const auto belongs = [&form](platform::ModalForm* dialog, QWidget* answer) {
+        QVERIFY(dialog->windowHandle());
+        QCOMPARE(dialog->windowHandle()->transientParent(), form.windowHandle());
+        QTest::mouseClick(answer, Qt::LeftButton);
+    };
+    answers.then([&](QWidget*) { belongs(F_Spielereingabe, F_Spielereingabe->BitBtn1); });
+    form.MI_NeueRunde->trigger();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other, 5000));
+    answers.then([&](QWidget*) { belongs(F_KarteZiehen, F_KarteZiehen->B_Nein); });
+    form.MI_neuesSpiel->trigger();
+    QCOMPARE(answers.pending(), std::size_t{0});
+    QCOMPARE(answers.unexpected(), 0);
 }
 
 void MainWindowTest::stripKeepsItsContentAndBlanksAtOnce() {
