@@ -5,6 +5,13 @@
 
 #include <QApplication>
 
-// The window icon and the name of the desktop entry, which lets the desktop
-// show the installed entry's name and icon for the game's windows.
+// Before the QApplication is made: where the user has chosen no window system
+// and an X11 display is there, the game takes X11 before Wayland. Only there
+// do its windows stand at their designed places; a Wayland compositor places
+// every window itself.
+void choosePlatform();
+
+// The classic widget style, the window icon and the name of the desktop
+// entry, which lets the desktop show the installed entry's name and icon for
+// the game's windows.
 void setUpApplication(QApplication& application);

@@ -3,16 +3,15 @@
 // The program's three windows, created in start-up order.
 #include "Forms.h"
 
-#include "platform/qt/FormLook.h"
-
 Forms::Forms() {
-    platform::applyApplicationLook();
     form1 = std::make_unique<TForm1>();
     Form1 = form1.get();
     spielereingabe = std::make_unique<TF_Spielereingabe>();
     F_Spielereingabe = spielereingabe.get();
     karteZiehen = std::make_unique<TF_KarteZiehen>();
     F_KarteZiehen = karteZiehen.get();
+    spielereingabe->setOwner(form1.get());
+    karteZiehen->setOwner(form1.get());
 }
 
 Forms::~Forms() {

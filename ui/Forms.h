@@ -13,7 +13,7 @@
 // the player-entry dialog, then the draw-card dialog. All three live as long
 // as this object and are released in reverse order; the global pointers
 // Form1, F_Spielereingabe and F_KarteZiehen name them meanwhile. The dialogs
-// stay hidden until the game shows them.
+// belong to the main window and stay hidden until the game shows them.
 struct Forms {
     Forms();
     ~Forms();

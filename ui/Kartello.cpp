@@ -7,6 +7,7 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    choosePlatform();
     QApplication application(argc, argv);
     setUpApplication(application);
     Forms forms;

@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Kartello developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The designed look of every window: font, colour and outer bounds.
+// The designed look of every window: font, style and outer bounds.
 #include "FormLook.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QMargins>
-#include <QPalette>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QWidget>
@@ -31,10 +31,14 @@ void applyApplicationLook() {
 
 void applyFormLook(QWidget& window) {
     window.setFont(designFont());
-    QPalette palette = window.palette();
-    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Button})
-        palette.setColor(QPalette::All, role, QColor::fromRgb(kButtonFace));
-    window.setPalette(palette);
+}
+
+QRect fitIntoArea(const QRect& designed, const QRect& available) {
+    if (available.isEmpty()) return designed;
+    const QSize size = designed.size().boundedTo(available.size());
+    const int left = std::clamp(designed.left(), available.left(), available.left() + available.width() - size.width());
+    const int top = std::clamp(designed.top(), available.top(), available.top() + available.height() - size.height());
+    return QRect(QPoint(left, top), size);
 }
 
 void placeLabel(QLabel& label, const QRect& designed) {
@@ -48,9 +52,10 @@ namespace {
 class OuterBoundsKeeper : public QObject {
 public:
     OuterBoundsKeeper(QWidget& window, const QRect& outerBounds)
-        : QObject(&window), window_(window), outer_(outerBounds) {
-        window.resize(outerBounds.size());
-        window.move(outerBounds.topLeft());
+        : QObject(&window), window_(window), designed_(outerBounds) {
+        const QRect outer = fitted();
+        window.resize(outer.size());
+        window.move(outer.topLeft());
         window.installEventFilter(this);
     }
 
@@ -80,13 +85,22 @@ private:
                                frame.right() - client.right(), frame.bottom() - client.bottom());
         if (margins == applied_) return;
         applied_ = margins;
-        window_.resize(outer_.width() - margins.left() - margins.right(),
-                       outer_.height() - margins.top() - margins.bottom());
-        window_.move(outer_.topLeft());
+        const QRect outer = fitted();
+        window_.resize(outer.width() - margins.left() - margins.right(),
+                       outer.height() - margins.top() - margins.bottom());
+        window_.move(outer.topLeft());
+    }
+
+    // The screen is the one the designed place lies on; a place that lies on
+    // no screen (every screen is smaller than the design) takes the window's.
+    QRect fitted() const {
+        const QScreen* screen = QGuiApplication::screenAt(designed_.center());
+        if (!screen) screen = window_.screen();
+        return screen ? fitIntoArea(designed_, screen->availableGeometry()) : designed_;
     }
 
     QWidget& window_;
-    QRect outer_;
+    QRect designed_;
     QMargins applied_;  // the frame the client size was last fitted to
 };
 

@@ -40,11 +40,9 @@ void ModalForm::fitControls() {
 ModalResult ModalForm::showModal() {
     result_ = ModalResult::none;
     focusForShowing();
-    // Owned by the window that was active, as a modal form is, so that the
-    // window manager keeps it above that window.
     winId();
-    if (QWidget* owner = QApplication::activeWindow(); owner && owner != this && windowHandle())
-        windowHandle()->setTransientParent(owner->windowHandle());
+    QWidget* owner = owner_ ? owner_.data() : QApplication::activeWindow();
+    if (owner && owner != this && windowHandle()) windowHandle()->setTransientParent(owner->windowHandle());
     exec();
     if (result_ == ModalResult::none) result_ = ModalResult::cancel;
     return result_;

@@ -36,6 +36,12 @@ public:
     // a form made smaller gets scroll bars.
     void fitControls();
 
+    // The window the form belongs to, as a dialog belongs to the main window:
+    // the window system keeps the form above it, and a Wayland compositor
+    // places the form by it. A form without an owner belongs to whichever
+    // window is active when it is shown.
+    void setOwner(QWidget* owner) { owner_ = owner; }
+
     // Shows the form modally and waits until it closes.
     ModalResult showModal();
     ModalResult modalResult() const { return result_; }
@@ -62,6 +68,7 @@ private:
     FormClient* client_;
     ModalResult result_ = ModalResult::none;
     QPointer<QWidget> remembered_;
+    QPointer<QWidget> owner_;
     BitButton* defaultButton_ = nullptr;
     BitButton* cancelButton_ = nullptr;
 };

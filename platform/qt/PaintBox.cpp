@@ -9,6 +9,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <cmath>
+
 namespace platform {
 
 namespace {
@@ -59,9 +61,12 @@ void PaintBox::drawPicture(int x, int y, const Bitmap& picture) {
     const QImage wrapped(reinterpret_cast<const uchar*>(image.pixels.data()), image.width,
                          image.height, image.width * 4, QImage::Format_RGB32);
     QPainter painter(&content_);
-    // Unscaled means one picture pixel per logical pixel; at a higher device
-    // pixel ratio each becomes a block of device pixels, never a blur.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    // Unscaled means one picture pixel per logical pixel. At a whole device
+    // pixel ratio each becomes a square block of device pixels. At any other,
+    // such as 1.5, blocks of one and two pixels would alternate and make the
+    // pictures' lines uneven, so the picture is resampled smoothly there.
+    const qreal ratio = content_.devicePixelRatio();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, ratio != std::floor(ratio));
     painter.drawImage(QPointF(x, y), wrapped);
     painter.end();
     update(QRect(x, y, image.width, image.height));

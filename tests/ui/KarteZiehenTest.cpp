@@ -3,6 +3,7 @@
 // The draw-card dialog: which keys answer what, and where its focus goes.
 #include "ModalAnswers.h"
 
+#include "ui/Application.h"
 #include "ui/Forms.h"
 
 #include <QApplication>
@@ -25,7 +26,10 @@ Q_DECLARE_METATYPE(Way)
 class KarteZiehenTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+    void initTestCase() {
+        setUpApplication(*qApp);
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
     void keys_data();
     void keys();
     void focusAfterBust_data();

@@ -7,6 +7,7 @@
 #include "model/U_Kartenspiel.h"
 #include "platform/Bitmap.h"
 #include "support/CardDirectory.h"
+#include "ui/Application.h"
 #include "ui/Forms.h"
 
 #include <QApplication>
@@ -54,7 +55,10 @@ int seatKind(int game, int seat) {
 class LongSessionTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+    void initTestCase() {
+        setUpApplication(*qApp);
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
     void manyGamesAndFailedSetUps();
 };
 

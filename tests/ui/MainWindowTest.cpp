@@ -7,19 +7,21 @@
 #include "model/U_Kartenspiel.h"
 #include "platform/Bitmap.h"
 #include "support/CardDirectory.h"
+#include "ui/Application.h"
 #include "ui/Forms.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
+
+#include <cmath>
 
 using testsupport::cardColour;
 using uitest::ModalAnswers;
 
 namespace {
-
-constexpr QRgb kBackground = 0xFFF0F0F0;
 
 void answerSeatsWithOk(ModalAnswers& answers) {
     answers.then([](QWidget* dialog) {
@@ -31,25 +33,49 @@ void answerSeatsWithOk(ModalAnswers& answers) {
 // The card picture file's colour as the strip shows it.
 QRgb shown(const std::string& fileName) { return 0xFF000000u | cardColour(fileName); }
 
-// Columns in [left, right) of the strip's top text line that hold ink: any
-// pixel that is not the background.
-QList<int> inkColumns(const QImage& strip, int left, int right, int lineHeight) {
+QRgb background(const platform::PaintBox& strip) { return strip.palette().color(QPalette::Window).rgb(); }
+
+// The strips' images hold device pixels, the tests speak of logical ones.
+// A logical pixel shows as the device pixel at its centre.
+QRgb logicalPixel(const QImage& image, int x, int y) {
+    const qreal ratio = image.devicePixelRatio();
+    return image.pixel(int((x + 0.5) * ratio), int((y + 0.5) * ratio));
+}
+
+// The device pixels that lie wholly inside a logical rectangle: at a ratio
+// that is not whole, the ones it shares with its neighbours are left out.
+QRect deviceInside(const QImage& image, const QRect& logical) {
+    const qreal ratio = image.devicePixelRatio();
+    const QPoint topLeft(int(std::ceil(logical.left() * ratio)), int(std::ceil(logical.top() * ratio)));
+    const QPoint bottomRight(int(std::floor((logical.right() + 1) * ratio)) - 1,
+                             int(std::floor((logical.bottom() + 1) * ratio)) - 1);
+    return QRect(topLeft, bottomRight).intersected(image.rect());
+}
+
+// Logical columns in [left, right) of the strip's top text line that hold
+// ink: any pixel that is not the background.
+QList<int> inkColumns(const QImage& strip, QRgb background, int left, int right, int lineHeight) {
+    const QRect area = deviceInside(strip, QRect(left, 0, right - left, lineHeight));
     QList<int> columns;
-    for (int x = left; x < right; ++x)
-        for (int y = 0; y < lineHeight; ++y)
-            if (strip.pixel(x, y) != kBackground) {
-                columns.append(x);
+    for (int x = area.left(); x <= area.right(); ++x)
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            if (strip.pixel(x, y) != background) {
+                const int column = int(x / strip.devicePixelRatio());
+                if (columns.isEmpty() || columns.last() != column) columns.append(column);
                 break;
             }
     return columns;
 }
 
-bool allBackground(const QImage& image, const QRect& area) {
+bool allBackground(const QImage& image, QRgb background, const QRect& logical) {
+    const QRect area = deviceInside(image, logical);
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
-            if (image.pixel(x, y) != kBackground) return false;
+            if (image.pixel(x, y) != background) return false;
     return true;
 }
+
+bool nearerBlackThan(QRgb pixel, QRgb fill) { return qGray(pixel) * 2 < qGray(fill); }
 
 class PaintCounter : public QObject {
 public:
@@ -67,13 +93,17 @@ protected:
 class MainWindowTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+    void initTestCase() {
+        setUpApplication(*qApp);
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
     void init() { Zufallskeim = 0; }
     void menuAtStartAndAfterAGame();
     void secondGameReleasesTheFirstBeforeItIsBuilt();
     void missingPictureShowsTheErrorBox_data();
     void missingPictureShowsTheErrorBox();
     void wholeRoundThroughTheForms();
+    void dialogsBelongToTheMainWindow();
     void stripKeepsItsContentAndBlanksAtOnce();
 };
 
@@ -224,34 +254,74 @@ void MainWindowTest::wholeRoundThroughTheForms() {
     QCOMPARE(form.Spiel->Spieler[1]->Summe(), 0);
 
     const QImage strip = form.PB_Blatt2->content();
-    QCOMPARE(strip.devicePixelRatio(), 1.0);
+    const qreal ratio = strip.devicePixelRatio();
+    QCOMPARE(strip.size(), form.PB_Blatt2->size() * ratio);
+    const QRgb paper = background(*form.PB_Blatt2);
     const int width = form.PB_Blatt2->width();
     // Each older card shows a 10 px slice; the newest lies whole at x = 30.
-    QCOMPARE(strip.pixel(15, 48), shown("Kreuz_4.bmp"));
-    QCOMPARE(strip.pixel(25, 48), shown("Pik_6.bmp"));
+    QCOMPARE(logicalPixel(strip, 15, 48), shown("Kreuz_4.bmp"));
+    QCOMPARE(logicalPixel(strip, 25, 48), shown("Pik_6.bmp"));
+    // At a whole ratio every picture pixel is a block of device pixels of its
+    // own colour. At any other the picture is resampled, so the pixels beside
+    // its black frame may take some of the frame's colour.
+    const bool wholeRatio = ratio == std::floor(ratio);
+    const QRgb fill = shown("Kreuz_9.bmp");
     for (int y = 0; y < testsupport::CardDirectory::kHeight; ++y)
         for (int x = 30; x < 30 + testsupport::CardDirectory::kWidth; ++x) {
             const bool frame = x == 30 || y == 0 || x == 100 || y == 95;
-            if (strip.pixel(x, y) != (frame ? 0xFF000000u : shown("Kreuz_9.bmp")))
-                QFAIL(qPrintable(QStringLiteral("card pixel (%1, %2)").arg(x).arg(y)));
+            const bool besideFrame = x == 31 || y == 1 || x == 99 || y == 94;
+            const QRgb pixel = logicalPixel(strip, x, y);
+            bool right;
+            if (frame) right = wholeRatio ? pixel == 0xFF000000u : nearerBlackThan(pixel, fill);
+            else right = pixel == fill || (!wholeRatio && besideFrame);
+            if (!right) QFAIL(qPrintable(QStringLiteral("card pixel (%1, %2)").arg(x).arg(y)));
         }
 
     // "Summe: 19" ends flush with the strip's right edge, nothing else on
     // its line between the cards and the text.
     const int textWidth = form.PB_Blatt2->textWidth("Summe: 19");
     const int lineHeight = form.PB_Blatt2->fontMetrics().height();
-    const QList<int> ink = inkColumns(strip, 101, width, lineHeight);
+    const QList<int> ink = inkColumns(strip, paper, 101, width, lineHeight);
     QVERIFY(!ink.isEmpty());
     QVERIFY2(ink.first() >= width - textWidth, qPrintable(QString::number(ink.first())));
     QVERIFY2(ink.last() >= width - 3, qPrintable(QString::number(ink.last())));
-    QVERIFY(allBackground(strip, QRect(101, lineHeight, width - 101, strip.height() - lineHeight)));
+    QVERIFY(allBackground(strip, paper, QRect(101, lineHeight, width - 101, form.PB_Blatt2->height() - lineHeight)));
 
     // Seat 1 shows only its total 0; the absent seats 3 and 4 nothing at all.
     const QImage human = form.PB_Blatt1->content();
-    QVERIFY(allBackground(human, QRect(0, 0, width - form.PB_Blatt1->textWidth("Summe: 0"), human.height())));
-    QVERIFY(!inkColumns(human, width - form.PB_Blatt1->textWidth("Summe: 0"), width, lineHeight).isEmpty());
+    const int totalLeft = width - form.PB_Blatt1->textWidth("Summe: 0");
+    QVERIFY(allBackground(human, paper, QRect(0, 0, totalLeft, form.PB_Blatt1->height())));
+    QVERIFY(!inkColumns(human, paper, totalLeft, width, lineHeight).isEmpty());
     for (const platform::PaintBox* absent : {form.PB_Blatt3, form.PB_Blatt4})
-        QVERIFY(allBackground(absent->content(), absent->content().rect()));
+        QVERIFY(allBackground(absent->content(), paper, absent->rect()));
+}
+
+void MainWindowTest::dialogsBelongToTheMainWindow() {
+    testsupport::CardDirectory cards;
+    Forms forms;
+    TForm1& form = *forms.form1;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form, 5000));
+    // Another window is active when the dialogs are first shown: they still
+    // belong to the main window, which the window system keeps them above.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other, 5000));
+    ModalAnswers answers;
+    const auto belongs = [&form](platform::ModalForm* dialog, QWidget* answer) {
+        QVERIFY(dialog->windowHandle());
+        QCOMPARE(dialog->windowHandle()->transientParent(), form.windowHandle());
+        QTest::mouseClick(answer, Qt::LeftButton);
+    };
+    answers.then([&](QWidget*) { belongs(F_Spielereingabe, F_Spielereingabe->BitBtn1); });
+    form.MI_NeueRunde->trigger();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other, 5000));
+    answers.then([&](QWidget*) { belongs(F_KarteZiehen, F_KarteZiehen->B_Nein); });
+    form.MI_neuesSpiel->trigger();
+    QCOMPARE(answers.pending(), std::size_t{0});
+    QCOMPARE(answers.unexpected(), 0);
 }
 
 void MainWindowTest::stripKeepsItsContentAndBlanksAtOnce() {
@@ -269,16 +339,18 @@ void MainWindowTest::stripKeepsItsContentAndBlanksAtOnce() {
     // What the widget shows on a repaint is what was drawn before it.
     strip.repaint();
     const QImage onScreen = strip.grab().toImage();
-    QCOMPARE(onScreen.pixel(60, 40), shown("Kreuz_9.bmp"));
-    QVERIFY(!inkColumns(onScreen, 400, 400 + strip.textWidth("Summe: 9"), strip.fontMetrics().height()).isEmpty());
+    const QRgb paper = background(strip);
+    QCOMPARE(logicalPixel(onScreen, 60, 40), shown("Kreuz_9.bmp"));
+    QVERIFY(!inkColumns(onScreen, paper, 400, 400 + strip.textWidth("Summe: 9"), strip.fontMetrics().height())
+                 .isEmpty());
 
     PaintCounter counter;
     strip.installEventFilter(&counter);
     strip.blank();
     // Repainted before blank() returned, without waiting for the event loop.
     QVERIFY(counter.paints >= 1);
-    QVERIFY(allBackground(strip.content(), strip.content().rect()));
-    QVERIFY(allBackground(strip.grab().toImage(), strip.rect()));
+    QVERIFY(allBackground(strip.content(), paper, strip.rect()));
+    QVERIFY(allBackground(strip.grab().toImage(), paper, strip.rect()));
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -4,6 +4,7 @@
 #include "ModalAnswers.h"
 
 #include "support/CardDirectory.h"
+#include "ui/Application.h"
 #include "ui/Forms.h"
 
 #include <QApplication>
@@ -38,7 +39,10 @@ Q_DECLARE_METATYPE(Way)
 class SpielereingabeTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+    void initTestCase() {
+        setUpApplication(*qApp);
+        QApplication::setQuitOnLastWindowClosed(false);
+    }
     void defaults();
     void escapeIsIgnored();
     void closingTakesTheEntries_data();
