@@ -23,8 +23,9 @@ packages=(
     dpkg-dev debhelper git
     # the tests, and the benchmarks against stb_image
     libgtest-dev libbenchmark-dev libstb-dev
-    # the install test: the validators, the icons' sizes, lintian
-    desktop-file-utils appstream file lintian
+    # the install test: the validators, the icons' sizes, lintian; the
+    # licence check
+    desktop-file-utils appstream file lintian reuse
 )
 . scripts/require-packages.sh
 require_packages "${packages[@]}"
