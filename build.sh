@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Kartello developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Sets up, builds and then plays or tests Kartello on Debian 12.
+# Sets up, builds and then plays, tests or packages Kartello on Debian 12.
 #   ./build.sh run      build, then start the game beside its card pictures
 #   ./build.sh test     build, then run every test, also under the sanitizers
-#   ./build.sh package  build, then make the Debian package and print its path
+#   ./build.sh package  build the Debian package and print its path
+# Run through sudo, it installs what is missing as root and then builds and
+# runs as the user who called sudo.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -13,40 +15,83 @@ usage() { echo "usage: $0 run|test|package" >&2; exit 2; }
 mode=$1
 case "$mode" in run|test|package) ;; *) usage ;; esac
 
-# Everything the build, the package and the tests use. The sanitizer runtimes
-# come with g++; the benchmarks, built with the rest, need Google Benchmark and
-# stb_image; dpkg-dev's dpkg-shlibdeps finds the package's dependencies;
-# the install test validates with desktop-file-utils and appstream and reads
-# the icons' sizes with file.
+# Everything the build, the package and the tests use.
+packages=(
+    # the game: its build draws the card faces' index letters in DejaVu Sans
+    cmake make g++ qt6-base-dev fonts-dejavu-core
+    # the Debian package, made from the files git tracks
+    dpkg-dev debhelper git
+    # the tests, and the benchmarks against stb_image
+    libgtest-dev libbenchmark-dev libstb-dev
+    # the install test: the validators, the icons' sizes, lintian; the
+    # licence check
+    desktop-file-utils appstream file lintian reuse
+)
 . scripts/require-packages.sh
-require_packages cmake make g++ qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev libstb-dev \
-    fonts-dejavu-core dpkg-dev desktop-file-utils appstream file
+require_packages "${packages[@]}"
+
+# Only the packages need root. The build and the game belong to the user
+# behind sudo, so that the checkout gets no root-owned folders and no window
+# runs as root; runuser keeps the environment sudo passed on, the display's
+# included.
+if [ "$(id -u)" -eq 0 ] && [ -n "${SUDO_USER:-}" ] && [ "$SUDO_USER" != root ]; then
+    exec runuser -u "$SUDO_USER" -- "$PWD/build.sh" "$mode"
+fi
 
 jobs=$(nproc)
 
 build() {  # build DIR [cmake options...]
     local dir=$1; shift
+    if [ -e "$dir" ] && [ ! -w "$dir" ]; then
+        echo "$PWD/$dir is not writable by $(id -un); an earlier run as root made it? Remove it first." >&2
+        exit 1
+    fi
     cmake -S . -B "$dir" -DKARTELLO_WERROR=ON "$@"
     cmake --build "$dir" --parallel "$jobs"
 }
 
+# Builds the source and the binary package from the files git tracks, as
+# they are in the checkout, in build/package: dpkg-buildpackage writes its
+# results beside the tree it builds, so the tree is a copy in there. Sets
+# deb and dsc to the two packages' paths.
+package() {
+    local version arch out tree file
+    version=$(dpkg-parsechangelog -S Version)
+    arch=$(dpkg --print-architecture)
+    out=$PWD/build/package
+    tree=$out/kartello-$version
+    git rev-parse --is-inside-work-tree >/dev/null ||
+        { echo "The package is made from the files git tracks: run this in a git checkout." >&2; exit 1; }
+    rm -rf "$out"
+    mkdir -p "$tree"
+    git ls-files -z | while IFS= read -r -d '' file; do
+        [ ! -e "$file" ] || printf '%s\0' "$file"  # deleted but not yet committed
+    done | tar -c --null -T - -f - | tar -x -C "$tree" -f -
+    (cd "$out" && dpkg-source --build "kartello-$version")
+    (cd "$tree" && dpkg-buildpackage -us -uc -b -J"$jobs")
+    deb=$out/kartello_${version}_$arch.deb
+    dsc=$out/kartello_$version.dsc
+    [ -f "$deb" ] && [ -f "$dsc" ] || { echo "dpkg-buildpackage made no $deb" >&2; exit 1; }
+}
+
+if [ "$mode" = package ]; then
+    package
+    echo "The Debian package: $deb"
+    echo "Install it with:    sudo apt install $deb"
+    exit 0
+fi
+
 if [ "$mode" = run ]; then
-    build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKARTELLO_BENCHMARKS=ON -DKARTELLO_PACKAGE_DEB=
     # The game loads its pictures by relative name from the current directory.
     cd build/bin
     exec ./Kartello
 fi
 
-build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-if [ "$mode" = package ]; then
-    # A folder of its own, so that the one package in it is this build's.
-    rm -rf build/package
-    cpack --config build/CPackConfig.cmake -B build/package
-    debs=(build/package/kartello_*.deb)
-    echo "The Debian package: $PWD/${debs[0]}"
-    echo "Install it with:    sudo apt install ./${debs[0]}"
-    exit 0
-fi
+# The package is built once, and checked by the plain pass alone.
+package
+build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKARTELLO_BENCHMARKS=ON \
+    -DKARTELLO_PACKAGE_DEB="$deb" -DKARTELLO_PACKAGE_DSC="$dsc"
 ctest --test-dir build --output-on-failure --parallel "$jobs"
 
 # The same suite again under AddressSanitizer, UndefinedBehaviorSanitizer and

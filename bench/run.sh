@@ -8,11 +8,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 . scripts/require-packages.sh
-require_packages cmake make g++ qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev libstb-dev \
-    fonts-dejavu-core
+require_packages cmake make g++ qt6-base-dev libbenchmark-dev libstb-dev fonts-dejavu-core
 
 # The build type the game is played with, so that the figures are the game's.
-cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKARTELLO_WERROR=ON >/dev/null
+cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKARTELLO_WERROR=ON \
+    -DKARTELLO_BENCHMARKS=ON -DBUILD_TESTING=OFF >/dev/null
 cmake --build build-bench --parallel "$(nproc)" --target kartello_bench
 cd build-bench/bin
 exec ./kartello_bench "$@"

@@ -1,6 +1,6 @@
-# Sourced by the set-up scripts: require_packages PKG... makes sure the Debian
 # SPDX-FileCopyrightText: 2026 Kartello developers
 # SPDX-License-Identifier: GPL-3.0-or-later
+# Sourced by the set-up scripts: require_packages PKG... makes sure the Debian
 # packages are installed, installing the missing ones with apt-get when run as
 # root and otherwise naming the exact apt-get line and stopping.
 require_packages() {
