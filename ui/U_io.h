@@ -49,7 +49,10 @@ protected:
 private:
     void FormClose();
     // The two questions, answered by the dialogs created at start-up.
-    static UserInterface dialogs();
+    UserInterface dialogs() const;
+    // "Spieler 1: Kreuz 4, Summe: 4": the label and the words of the strip
+    // drawn on last, which shows the hand the draw-card question is about.
+    QString askedSeat() const;
 
     platform::FormClient* client_;
 };

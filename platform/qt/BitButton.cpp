@@ -134,6 +134,9 @@ void BitButton::paintEvent(QPaintEvent*) {
     // that their spacing is ours and not the style's icon spacing.
     option.text.clear();
     option.icon = QIcon();
+    // Being the default shows in no frame: the designed forms draw their
+    // default button as any other, and the state is there for screen readers.
+    option.features &= ~QStyleOptionButton::DefaultButton;
     painter.drawControl(QStyle::CE_PushButtonBevel, option);
 
     const QPoint shift = isDown() ? QPoint(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
