@@ -18,7 +18,7 @@ QAccessibleInterface* stripFactory(const QString&, QObject* object) {
 
 }  // namespace
 
-StripAccessible::StripAccessible(PaintBox* strip) : QAccessibleWidget(strip, QAccessible::StaticText) {}
+StripAccessible::StripAccessible(PaintBox* strip) : QAccessibleWidget(strip, QAccessible::Paragraph) {}
 
 QString StripAccessible::shown() const { return static_cast<const PaintBox*>(widget())->shownText(); }
 
