@@ -5,6 +5,7 @@
 
 #include "platform/qt/FormLook.h"
 
+#include <QStringList>
 
 TF_KarteZiehen* F_KarteZiehen = nullptr;
 
@@ -35,7 +36,13 @@ TF_KarteZiehen::~TF_KarteZiehen() {
     if (F_KarteZiehen == this) F_KarteZiehen = nullptr;
 }
 
-bool TF_KarteZiehen::askDrawCard(bool takingAllowed) {
+bool TF_KarteZiehen::askDrawCard(bool takingAllowed, const QString& seat) {
     B_Ja->setEnabled(takingAllowed);
+    // A sighted player reads the hand off the strip beside the dialog and
+    // sees "Ja" greyed above 21; a screen reader hears both here.
+    QStringList description;
+    if (!seat.isEmpty()) description.append(seat + u'.');
+    if (!takingAllowed) description.append(QStringLiteral("Die Summe ist über 21."));
+    setAccessibleDescription(description.join(u' '));
     return showModal() == platform::ModalResult::yes;
 }

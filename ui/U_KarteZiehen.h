@@ -15,8 +15,9 @@ public:
     ~TF_KarteZiehen() override;
 
     // The draw-card question: "Ja" is offered only when taking is allowed,
-    // and only "Ja" answers true.
-    bool askDrawCard(bool takingAllowed);
+    // and only "Ja" answers true. The seat asked ("Spieler 1: Kreuz 4,
+    // Summe: 4") goes into the dialog's accessible description.
+    bool askDrawCard(bool takingAllowed, const QString& seat = QString());
 
     QLabel* Label1;
     platform::BitButton* B_Ja;

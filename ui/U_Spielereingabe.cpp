@@ -52,6 +52,9 @@ SeatControls buildSeat(QWidget* controls, int seat) {
     made.edit->setObjectName(QStringLiteral("E_") + number);
     made.edit->setGeometry(56, 24, 89, 21);
     made.edit->setMaxLength(std::numeric_limits<int>::max());
+    // Names the edit for screen readers; "Name:" has no access key, so the
+    // buddy adds no shortcut.
+    made.label->setBuddy(made.edit);
 
     made.group = new platform::RadioGroup(
         QStringLiteral("Typ"),

@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 
+#include <array>
+
 TForm1* Form1 = nullptr;
 
 TForm1::TForm1() {
@@ -56,6 +58,9 @@ TForm1::TForm1() {
         auto* label = new QLabel(QStringLiteral("Spieler %1:").arg(k + 1), controls);
         label->setObjectName(QStringLiteral("Label") + number);
         platform::placeLabel(*label, QRect(8, labelTops[k], 44, 13));
+        // Names the strip for screen readers. The caption has no access key,
+        // so the buddy adds no shortcut.
+        label->setBuddy(strip);
         *labels[k] = label;
     }
 
@@ -87,7 +92,7 @@ UserInterface TForm1::dialogs() {
     // Once a close waits, the remaining questions answer no unseen, so that
     // the round ends without another dialog and the close follows at once.
     ui.drawCard = [this](bool takingAllowed) {
-        return !closePending_ && F_KarteZiehen->askDrawCard(takingAllowed);
+        return !closePending_ && F_KarteZiehen->askDrawCard(takingAllowed, askedSeat());
     };
     ui.seatEntry = [] { return F_Spielereingabe->enterSeats(); };
     return ui;
@@ -104,6 +109,16 @@ void TForm1::runMenuHandler(const std::function<void()>& handler) {
         closePending_ = false;
         close();
     }
+}
+
+QString TForm1::askedSeat() const {
+    // The game draws a seat's hand and total just before it asks about them.
+    const std::array<const platform::PaintBox*, 4> strips{PB_Blatt1, PB_Blatt2, PB_Blatt3, PB_Blatt4};
+    const std::array<const QLabel*, 4> labels{Label1, Label2, Label3, Label4};
+    std::size_t latest = 0;
+    for (std::size_t k = 1; k < strips.size(); ++k)
+        if (strips[k]->record().stamp() > strips[latest]->record().stamp()) latest = k;
+    return labels[latest]->text() + u' ' + strips[latest]->shownText();
 }
 
 void TForm1::MI_BeendenClick() {

@@ -54,6 +54,9 @@ private:
     // Runs a menu handler unless one is running already, then carries out a
     // close that arrived meanwhile.
     void runMenuHandler(const std::function<void()>& handler);
+    // "Spieler 1: Kreuz 4, Summe: 4": the label and the words of the strip
+    // drawn on last, which shows the hand the draw-card question is about.
+    QString askedSeat() const;
 
     platform::FormClient* client_;
     // A handler is running; it may sit in a modal window's event loop, where

@@ -137,6 +137,9 @@ void BitButton::paintEvent(QPaintEvent*) {
     // design wants the 4.
     option.text.clear();
     option.icon = QIcon();
+    // Being the default shows in no frame: the designed forms draw their
+    // default button as any other, and the state is there for screen readers.
+    option.features &= ~QStyleOptionButton::DefaultButton;
     painter.drawControl(QStyle::CE_PushButton, option);
 
     const QPoint shift = isDown() ? QPoint(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),

@@ -6,6 +6,7 @@
 #include "platform/AppTitle.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QMessageBox>
 
 #include <exception>
@@ -21,6 +22,9 @@ void showError(QWidget* parent, const std::string& message) {
     QMessageBox box(QMessageBox::Critical, caption,
                     QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())),
                     QMessageBox::Ok, parent);
+    // The icon is a picture without words; a screen reader names it.
+    if (auto* icon = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")))
+        icon->setAccessibleName(QStringLiteral("Fehler"));
     box.exec();
 }
 

@@ -80,6 +80,11 @@ void ModalForm::done(int result) {
     QDialog::done(result);
 }
 
+void ModalForm::setDefaultButton(BitButton* button) {
+    defaultButton_ = button;
+    if (button) button->setDefault(true);
+}
+
 void ModalForm::forgetFocus(QWidget* control) {
     if (remembered_ == control) remembered_ = nullptr;
 }

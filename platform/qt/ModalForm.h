@@ -53,7 +53,9 @@ public:
     // stays there after the control is enabled again until the user moves.
     void forgetFocus(QWidget* control);
 
-    void setDefaultButton(BitButton* button) { defaultButton_ = button; }
+    // The default button is also Qt's, so that screen readers call it the
+    // default; Enter stays this form's business (keyPressEvent).
+    void setDefaultButton(BitButton* button);
     void setCancelButton(BitButton* button) { cancelButton_ = button; }
 
 protected:

@@ -25,6 +25,7 @@ QString fromAnsi(const std::string& text) {
 
 PaintBox::PaintBox(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    installStripAccessibility();
 }
 
 QColor PaintBox::background() const { return palette().color(QPalette::Window); }
@@ -69,7 +70,10 @@ void PaintBox::drawPicture(int x, int y, const Bitmap& picture) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform, ratio != std::floor(ratio));
     painter.drawImage(QPointF(x, y), wrapped);
     painter.end();
-    update(QRect(x, y, image.width, image.height));
+    const QRect area(x, y, image.width, image.height);
+    record_.addPicture(area.intersected(rect()), pictureWords(picture.fileName()));
+    announcer_.changed();
+    update(area);
 }
 
 int PaintBox::textWidth(const std::string& text) const {
@@ -89,6 +93,8 @@ void PaintBox::writeText(int x, int y, const std::string& text) {
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(QPointF(x, y + metrics.ascent()), shown);
     painter.end();
+    record_.addText(box.intersected(rect()), shown);
+    announcer_.changed();
     update(box);
 }
 
@@ -96,6 +102,8 @@ void PaintBox::blank() {
     // A blank strip keeps no image: four of them at the window's size would
     // hold most of a megabyte for nothing until the first round is dealt.
     content_ = QImage();
+    record_.clear();
+    announcer_.changed();
     // At once, not when the event loop next runs: the strip must look empty
     // before the round goes on.
     repaint();
@@ -115,6 +123,8 @@ void PaintBox::paintEvent(QPaintEvent* event) {
 void PaintBox::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (!content_.isNull()) fitContent();
+    record_.clip(rect());
+    announcer_.changed();
 }
 
 }  // namespace platform

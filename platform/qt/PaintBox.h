@@ -4,6 +4,8 @@
 #pragma once
 
 #include "platform/Strip.h"
+#include "platform/qt/StripAccessible.h"
+#include "platform/qt/StripRecord.h"
 
 #include <QImage>
 #include <QWidget>
@@ -28,6 +30,9 @@ public:
 
     // What the strip shows, at its device pixel ratio; for tests.
     QImage content() const;
+    // What the strip shows, in words, for screen readers.
+    QString shownText() const { return record_.text(); }
+    const StripRecord& record() const { return record_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -41,6 +46,8 @@ private:
     QImage filledImage() const;
 
     QImage content_;
+    StripRecord record_;
+    StripAnnouncer announcer_{*this};
 };
 
 }  // namespace platform

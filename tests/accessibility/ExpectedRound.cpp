@@ -1,0 +1,63 @@
+// SPDX-FileCopyrightText: 2026 Kartello developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Prints, as JSON, what a screen reader should hear in the first round of a
+// fresh game with the default seats when seat 1 answers "Ja" once and then
+// "Nein": each question's description and each strip's final text. Worked
+// out from the model alone, for the end-to-end test over AT-SPI.
+#include "support/CardDirectory.h"
+#include "support/HandWords.h"
+#include "support/RecordingStrip.h"
+
+#include "model/U_SpielKartello.h"
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string quoted(const std::string& text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') out += '\\';
+        out += c;
+    }
+    return out + '"';
+}
+
+std::string list(const std::vector<std::string>& items) {
+    std::string out = "[";
+    for (std::size_t i = 0; i < items.size(); ++i) out += (i ? ", " : "") + quoted(items[i]);
+    return out + "]";
+}
+
+}  // namespace
+
+int main() {
+    testsupport::CardDirectory cards;
+    std::array<testsupport::RecordingStrip, 4> strips;
+    TSpiel* game = nullptr;
+    std::vector<std::string> questions;
+    UserInterface ui;
+    // The player-entry dialog's defaults, taken with OK.
+    ui.seatEntry = [] {
+        return std::array<SeatEntry, 4>{SeatEntry{"Spieler", kHuman}, SeatEntry{"Computer", kComputer},
+                                        SeatEntry{"Spieler 3", kAbsent}, SeatEntry{"Spieler 4", kAbsent}};
+    };
+    ui.drawCard = [&](bool takingAllowed) {
+        // Only seat 1 is human.
+        std::string description = "Spieler 1: " + testsupport::handWords(*game->Spieler[1]) + ".";
+        if (!takingAllowed) description += " Die Summe ist \u00fcber 21.";
+        questions.push_back(description);
+        return questions.size() == 1;
+    };
+    TSpiel spiel({&strips[0], &strips[1], &strips[2], &strips[3]}, ui);
+    game = &spiel;
+    spiel.Runde();
+
+    std::vector<std::string> shown;
+    for (const auto& spieler : spiel.Spieler)
+        shown.push_back(spieler->Art == kAbsent ? "leer" : testsupport::handWords(*spieler));
+    std::cout << "{\"questions\": " << list(questions) << ", \"strips\": " << list(shown) << "}\n";
+    return 0;
+}

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kartello developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Plays a round of Kartello by AT-SPI alone, as a screen reader would, on an
+# X server and a D-Bus session of its own, and checks what the strips and the
+# question say against the deal the model gives.
+#   atspi_round.sh GAME EXPECTED_ROUND
+# A missing part (X server, D-Bus, the accessibility bus, pyatspi) is a
+# failure, not a reason to skip: ./build.sh installs all of them.
+set -euo pipefail
+
+game=$(realpath "$1")
+expected_round=$2
+here=$(cd "$(dirname "$0")" && pwd)
+
+missing=()
+for tool in Xvfb dbus-run-session /usr/libexec/at-spi-bus-launcher /usr/bin/python3; do
+    command -v "$tool" >/dev/null || missing+=("$tool")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "FAIL: missing ${missing[*]}; ./build.sh installs them" >&2
+    exit 1
+fi
+
+work=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+    if [ -n "$xvfb_pid" ]; then
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+"$expected_round" >"$work/expected.json"
+
+# -displayfd: the server picks a free display and tells its number once it
+# accepts clients, so that parallel runs never share one.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+done
+if [ ! -s "$work/display" ]; then
+    echo "FAIL: Xvfb did not start" >&2
+    cat "$work/xvfb.log" >&2
+    exit 1
+fi
+export DISPLAY=":$(head -n 1 "$work/display")"
+
+timeout --kill-after=10 200 dbus-run-session -- /usr/bin/python3 "$here/atspi_round.py" "$game" "$work/expected.json"
