@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Kartello developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Writes a painted card to a file as an uncompressed 24-bit BMP.
+// Writes a card face to a file as a 32-bit BMP with alpha.
 #include "BmpWriter.h"
 
 #include "platform/BmpEncoder.h"
@@ -10,17 +10,19 @@
 
 namespace cardart {
 
-void writeBmp24(const QImage& source, const std::string& fileName) {
-    const QImage rgb = source.convertToFormat(QImage::Format_RGB32);
+void writeBmp32(const QImage& source, const std::string& fileName) {
+    // Straight alpha, as the file format and our decoder hold it.
+    const QImage argb = source.convertToFormat(QImage::Format_ARGB32);
     platform::Image image;
-    image.width = rgb.width();
-    image.height = rgb.height();
+    image.width = argb.width();
+    image.height = argb.height();
+    image.alpha = true;
     image.pixels.reserve(static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height));
-    for (int y = 0; y < rgb.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-        image.pixels.insert(image.pixels.end(), row, row + rgb.width());
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        image.pixels.insert(image.pixels.end(), row, row + argb.width());
     }
-    const std::vector<std::uint8_t> bytes = platform::encodeBmp24(image);
+    const std::vector<std::uint8_t> bytes = platform::encodeBmp32(image);
     std::ofstream file(fileName, std::ios::binary | std::ios::trunc);
     file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     file.close();

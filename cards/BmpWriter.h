@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Kartello developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Writes a painted card to a file as an uncompressed 24-bit BMP.
+// Writes a card face to a file as a 32-bit BMP with alpha.
 #pragma once
 
 #include <QImage>
@@ -10,6 +10,6 @@
 namespace cardart {
 
 // Throws std::runtime_error naming the file when it cannot be written.
-void writeBmp24(const QImage& image, const std::string& fileName);
+void writeBmp32(const QImage& image, const std::string& fileName);
 
 }  // namespace cardart

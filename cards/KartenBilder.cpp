@@ -1,21 +1,22 @@
 // SPDX-FileCopyrightText: 2026 Kartello developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Draws what the build ships besides the program:
-//   KartenBilder <directory>               the 26 card pictures the game loads,
-//                                          Pik_2.bmp ... Kreuz_Ass.bmp
-//   KartenBilder --icon <side> <file.png>  the application icon at one size,
-//                                          for the desktop's icon theme
+// Draws what the build ships besides the program, from a packaged card deck:
+//   KartenBilder <deck.svgz> <directory>               the 26 card pictures the
+//                                                      game loads, Pik_2.bmp ...
+//                                                      Kreuz_Ass.bmp
+//   KartenBilder <deck.svgz> --icon <side> <file.png>  the application icon at
+//                                                      one size
 #include "BmpWriter.h"
-#include "CardPainter.h"
+#include "DeckArt.h"
 
-#include <QFont>
-#include <QFontInfo>
+#include "model/U_Kartenspiel.h"
+
 #include <QGuiApplication>
 #include <QImage>
 #include <QString>
 
-#include <array>
 #include <charconv>
+#include <cstdint>
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -25,36 +26,27 @@
 
 namespace {
 
-const std::array<const char*, 2> kSuitPrefixes = {"Pik_", "Kreuz_"};
-const std::array<const char*, 13> kRankParts = {"2", "3", "4", "5", "6", "7", "8", "9", "10",
-                                                "Bube", "Dame", "Koenig", "Ass"};
-
 // The icon theme's sizes go up to 512; anything else is a typo in the build.
 constexpr int kMaxIconSide = 512;
 
 int usage() {
-    std::cerr << "usage: KartenBilder <output directory>\n"
-                 "       KartenBilder --icon <side> <png file>\n";
+    std::cerr << "usage: KartenBilder <deck.svgz> <output directory>\n"
+                 "       KartenBilder <deck.svgz> --icon <side> <png file>\n";
     return 2;
 }
 
-void writeCards(const std::filesystem::path& directory) {
-    // Without this face the fallback font would silently change every index.
-    const QString family = QString::fromLatin1(cardart::kIndexFontFamily);
-    if (QFontInfo(QFont(family)).family() != family)
-        throw std::runtime_error(std::string("font \"") + cardart::kIndexFontFamily +
-                                 "\" not found (Debian package fonts-dejavu-core)");
+// Suits 2 and 3 share the pictures of suits 0 and 1, so two suits name all
+// 26 files.
+void writeCards(const cardart::DeckArt& deck, const std::filesystem::path& directory) {
     std::filesystem::create_directories(directory);
-    for (int farbe = 0; farbe < 2; ++farbe)
-        for (int rang = 0; rang < 13; ++rang) {
-            const std::string name = std::string(kSuitPrefixes.at(farbe)) + kRankParts.at(rang) + ".bmp";
-            cardart::writeBmp24(cardart::paintCard(rang, farbe), (directory / name).string());
-        }
+    for (std::uint8_t farbe = 0; farbe < 2; ++farbe)
+        for (std::uint8_t rang = 0; rang < 13; ++rang)
+            cardart::writeBmp32(deck.card(rang, farbe), (directory / BilddateiName(rang, farbe)).string());
 }
 
-void writeIcon(int side, const std::filesystem::path& file) {
+void writeIcon(const cardart::DeckArt& deck, int side, const std::filesystem::path& file) {
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
-    if (!cardart::paintIcon(side).save(QString::fromStdString(file.string()), "PNG"))
+    if (!deck.icon(side).save(QString::fromStdString(file.string()), "PNG"))
         throw std::runtime_error("cannot write " + file.string());
 }
 
@@ -69,20 +61,21 @@ int parseSide(std::string_view text) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    const bool icon = argc == 4 && std::string_view(argv[1]) == "--icon";
-    if (argc != 2 && !icon) return usage();
-    const int side = icon ? parseSide(argv[2]) : 0;
+    const bool icon = argc == 5 && std::string_view(argv[2]) == "--icon";
+    if (argc != 3 && !icon) return usage();
+    const int side = icon ? parseSide(argv[3]) : 0;
     if (icon && side == 0) return usage();
 
-    // Drawing needs fonts but never a screen.
+    // Drawing needs no screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
 
     try {
+        const cardart::DeckArt deck(QString::fromLocal8Bit(argv[1]));
         if (icon)
-            writeIcon(side, argv[3]);
+            writeIcon(deck, side, argv[4]);
         else
-            writeCards(argv[1]);
+            writeCards(deck, argv[2]);
     } catch (const std::exception& error) {
         std::cerr << "KartenBilder: " << error.what() << '\n';
         return 1;

@@ -24,6 +24,7 @@ void checkWithinLimits(const platform::Image& image) {
     const std::int64_t count = std::int64_t{image.width} * image.height;
     if (count * 4 > platform::kMaxBmpOutputBytes) fail("output above limit");
     if (image.pixels.size() != static_cast<std::size_t>(count)) fail("pixel count differs from size");
+    if (image.alpha) return;  // only a header with an alpha mask may make a picture see-through
     for (std::uint32_t pixel : image.pixels)
         if ((pixel & 0xFF000000u) != 0xFF000000u) fail("pixel not opaque");
 }
@@ -36,7 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const platform::Image first = platform::decodeBmp(bytes);
         checkWithinLimits(first);
         const platform::Image second = platform::decodeBmp(bytes);
-        if (first.width != second.width || first.height != second.height || first.pixels != second.pixels)
+        if (first.width != second.width || first.height != second.height || first.alpha != second.alpha ||
+            first.pixels != second.pixels)
             fail("decoding twice gave different pictures");
     } catch (const platform::PlatformError&) {
         // A rejected file is a correct answer; anything else escapes and is a finding.

@@ -58,7 +58,7 @@ struct ChannelMasks {
     std::uint32_t red = 0;
     std::uint32_t green = 0;
     std::uint32_t blue = 0;
-    std::uint32_t alpha = 0;  // read but never used: pictures are opaque
+    std::uint32_t alpha = 0;  // 0: the picture is opaque
 };
 
 enum class HeaderKind { core, info };
@@ -264,8 +264,12 @@ Layout readBitmapHeader(ByteReader& in) {
 }
 
 // BI_BITFIELDS after a 40-byte header: the three masks follow it as 12 bytes.
-// The larger headers carry them inside. BI_RGB uses the default layouts,
-// whatever masks a V4 or V5 header holds, as the documentation says.
+// The larger headers carry them inside, and from V3 on an alpha mask too: it
+// is the only way a header marks an alpha channel, so only those pictures
+// carry alpha. BI_RGB uses the default, opaque layouts, whatever masks a V4
+// or V5 header holds, as the documentation says; many programs leave junk in
+// the fourth byte of a BI_RGB pixel, and reading it as alpha would hide the
+// picture.
 ChannelMasks readMasks(ByteReader& in, const Layout& layout) {
     if (layout.compression == BI_BITFIELDS) {
         if (layout.headerSize == kInfoHeaderSize) {
@@ -353,21 +357,27 @@ private:
     std::array<std::uint8_t, 128> widened_{};  // filled for bits_ 1..7; a zero mask reads 0
 };
 
-// A 16- or 32-bit pixel through its three masks.
+// A 16- or 32-bit pixel through its masks. Without an alpha mask the pixel
+// is opaque.
 class MaskedColour {
 public:
     explicit MaskedColour(const ChannelMasks& masks)
-        : red_(masks.red), green_(masks.green), blue_(masks.blue),
-          plain_(red_.isByte(16) && green_.isByte(8) && blue_.isByte(0)) {}
+        : red_(masks.red), green_(masks.green), blue_(masks.blue), alpha_(masks.alpha),
+          hasAlpha_(masks.alpha != 0),
+          plain_(red_.isByte(16) && green_.isByte(8) && blue_.isByte(0) && (!hasAlpha_ || alpha_.isByte(24))) {}
 
     std::uint32_t operator()(std::uint32_t pixel) const {
-        return kOpaque | red_(pixel) << 16 | green_(pixel) << 8 | blue_(pixel);
+        const std::uint32_t alpha = hasAlpha_ ? alpha_(pixel) << 24 : kOpaque;
+        return alpha | red_(pixel) << 16 | green_(pixel) << 8 | blue_(pixel);
     }
-    // 8-8-8 in the pixel's low three bytes, the common case, needs no table.
+    // 8-8-8 in the pixel's low three bytes, with no alpha or with alpha in
+    // the top byte, is already our own layout and needs no table.
     bool plain() const { return plain_; }
+    bool hasAlpha() const { return hasAlpha_; }
 
 private:
-    Channel red_, green_, blue_;
+    Channel red_, green_, blue_, alpha_;
+    bool hasAlpha_;
     bool plain_;
 };
 
@@ -401,7 +411,9 @@ void decodeRow(const std::uint8_t* in, std::uint32_t* out, std::size_t count, un
         rgb24Row(rgb24Kernel, in, out, count);
         break;
     case 32:
-        if (masked.plain())
+        if (masked.plain() && masked.hasAlpha())
+            for (std::size_t x = 0; x < count; ++x) out[x] = load32(in + 4 * x);
+        else if (masked.plain())
             for (std::size_t x = 0; x < count; ++x) out[x] = kOpaque | load24(in + 4 * x);
         else
             for (std::size_t x = 0; x < count; ++x) out[x] = masked(load32(in + 4 * x));
@@ -540,6 +552,7 @@ Image decodeBmp(std::span<const std::uint8_t> file) {
 
     image.width = static_cast<int>(layout.width);
     image.height = static_cast<int>(layout.height);
+    image.alpha = masks.alpha != 0;
     const auto size = static_cast<std::size_t>(layout.width * layout.height);
     if (layout.compression == BI_RLE8 || layout.compression == BI_RLE4) {
         // Runs may skip pixels, which then keep the fill colour.

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Kartello developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Writes a picture as an uncompressed 24-bit BMP, the format the cards ship in.
+// Writes a picture as an uncompressed BMP: 32-bit with alpha, the format the
+// cards ship in, or 24-bit, the format every older card picture has.
 #pragma once
 
 #include "Image.h"
@@ -14,5 +15,11 @@ namespace platform {
 // BITMAPINFOHEADER, then rows of blue-green-red triples padded to 4 bytes.
 // Every viewer reads this variant, and so does our decoder.
 std::vector<std::uint8_t> encodeBmp24(const Image& image);
+
+// The bytes of a bottom-up BI_BITFIELDS file with a 124-byte BITMAPV5HEADER:
+// 8 bits each of blue, green, red and straight alpha, the alpha mask set so
+// that readers know the fourth byte is alpha. The pixels' alpha is written
+// as it stands, whatever image.alpha says.
+std::vector<std::uint8_t> encodeBmp32(const Image& image);
 
 }  // namespace platform

@@ -38,12 +38,15 @@ public:
 
 using Pixels = std::vector<std::uint32_t, UninitialisedAllocator<std::uint32_t>>;
 
-// Rows top to bottom, each pixel 0xAARRGGBB with alpha always 0xFF (pictures
-// are opaque). This is QImage::Format_RGB32, so Qt wraps it without a copy.
+// Rows top to bottom, each pixel 0xAARRGGBB. An opaque picture has alpha 0xFF
+// throughout and is QImage::Format_RGB32; one whose file carries an alpha
+// channel has straight (not premultiplied) alpha, QImage::Format_ARGB32.
+// Either way Qt wraps the pixels without a copy.
 struct Image {
     int width = 0;
     int height = 0;
     Pixels pixels;  // width * height entries
+    bool alpha = false;
 
     bool empty() const { return width == 0 || height == 0; }
     std::uint32_t pixel(int x, int y) const {

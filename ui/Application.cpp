@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Application.h"
 
-#include "cards/CardPainter.h"
+#include "cards/ApplicationIcon.h"
 #include "platform/qt/FormLook.h"
 
 #include <QString>

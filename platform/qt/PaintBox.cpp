@@ -58,9 +58,12 @@ void PaintBox::drawPicture(int x, int y, const Bitmap& picture) {
     if (picture.empty()) return;
     fitContent();
     const Image& image = picture.image();
-    // Image holds Format_RGB32 pixels already: wrap them, do not copy.
+    // Image holds Qt's own pixel layout already: wrap it, do not copy. A
+    // picture with alpha blends over what the strip shows, so its rounded
+    // corners take the strip's colour in any theme.
     const QImage wrapped(reinterpret_cast<const uchar*>(image.pixels.data()), image.width,
-                         image.height, image.width * 4, QImage::Format_RGB32);
+                         image.height, image.width * 4,
+                         image.alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     QPainter painter(&content_);
     // Unscaled means one picture pixel per logical pixel. At a whole device
     // pixel ratio each becomes a square block of device pixels. At any other,

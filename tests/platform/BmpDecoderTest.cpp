@@ -5,6 +5,7 @@
 #include "support/ByteWriter.h"
 
 #include "platform/BmpDecoder.h"
+#include "platform/BmpEncoder.h"
 #include "platform/Errors.h"
 #include "platform/Rgb24Rows.h"
 
@@ -29,7 +30,8 @@ struct WellFormed {
     std::vector<std::uint8_t> bytes;
     int width;
     int height;
-    std::vector<std::uint32_t> rgb;  // 0xRRGGBB, rows top to bottom
+    std::vector<std::uint32_t> rgb;  // 0xRRGGBB, rows top to bottom; 0xAARRGGBB with alpha
+    bool alpha = false;              // the header marks an alpha channel
 };
 
 // Failures name the row, not a dump of its bytes.
@@ -163,11 +165,11 @@ std::vector<WellFormed> wellFormedFiles() {
                          fileHeader(w, 14 + 56);
                          infoHeader(w, {.width = 3, .bitCount = 16, .compression = 3, .size = 56});
                          masks(w, 0x0F00, 0x00F0, 0x000F);
-                         w.u32(0xF000);                    // alpha mask: ignored
-                         w.u16(0xF800);                    // 4-bit 8 -> 0x88; full alpha changes nothing
-                         w.u16(0x0FFF).u16(0x00F0).fill(2, 0);
+                         w.u32(0xF000);                    // alpha mask
+                         w.u16(0xF800);                    // 4-bit 8 -> 0x88, opaque
+                         w.u16(0x0FFF).u16(0x50F0).fill(2, 0);  // clear; alpha 5 -> 0x55
                      }),
-                     3, 1, {0x880000, W, G}});
+                     3, 1, {0xFF880000, 0x00FFFFFF, 0x5500FF00}, true});
     files.push_back({"V4Palette", build([](ByteWriter& w) {
                          fileHeader(w, 14 + 108 + 8);
                          infoHeader(w, {.width = 2, .bitCount = 8, .clrUsed = 2, .size = 108});
@@ -191,10 +193,45 @@ std::vector<WellFormed> wellFormedFiles() {
                          masks(w, 0x00FF0000, 0x0000FF00, 0x000000FF); w.u32(0xFF000000);
                          v4ColourSpace(w);
                          v5Extra(w);
-                         w.u32(0x80112233);  // top row; alpha 0x80 is ignored
-                         w.u32(0x00445566);
+                         w.u32(0x80112233);  // top row, half covered; straight, not premultiplied
+                         w.u32(0x00445566);  // clear, and its colour kept
                      }),
-                     1, 2, {0x112233, 0x445566}});
+                     1, 2, {0x80112233, 0x00445566}, true});
+    files.push_back({"V5AlphaInTheLowByte", build([](ByteWriter& w) {
+                         fileHeader(w, 14 + 124);
+                         infoHeader(w, {.width = 2, .bitCount = 32, .compression = 3, .size = 124});
+                         masks(w, 0xFF000000, 0x00FF0000, 0x0000FF00); w.u32(0x000000FF);
+                         v4ColourSpace(w);
+                         v5Extra(w);
+                         w.u32(0x11223344).u32(0xFFFFFF00);
+                     }),
+                     2, 1, {0x44112233, 0x00FFFFFF}, true});
+    files.push_back({"V5BitfieldsWithoutAlphaMaskIsOpaque", build([](ByteWriter& w) {
+                         fileHeader(w, 14 + 124);
+                         infoHeader(w, {.bitCount = 32, .compression = 3, .size = 124});
+                         masks(w, 0x00FF0000, 0x0000FF00, 0x000000FF); w.u32(0);
+                         v4ColourSpace(w);
+                         v5Extra(w);
+                         w.u32(0x00112233);  // the top byte is not alpha
+                     }),
+                     1, 1, {0x112233}});
+    files.push_back({"V5RgbIgnoresAlphaMask", build([](ByteWriter& w) {
+                         fileHeader(w, 14 + 124);
+                         infoHeader(w, {.bitCount = 32, .size = 124});
+                         masks(w, 0x00FF0000, 0x0000FF00, 0x000000FF); w.u32(0xFF000000);
+                         v4ColourSpace(w);
+                         v5Extra(w);
+                         w.u32(0x00112233);  // BI_RGB: masks and alpha do not apply
+                     }),
+                     1, 1, {0x112233}});
+    files.push_back({"V4Alpha1Bit555", build([](ByteWriter& w) {
+                         fileHeader(w, 14 + 108);
+                         infoHeader(w, {.width = 2, .bitCount = 16, .compression = 3, .size = 108});
+                         masks(w, 0x7C00, 0x03E0, 0x001F); w.u32(0x8000);
+                         v4ColourSpace(w);
+                         w.u16(0xFC00).u16(0x001F);  // opaque red, clear blue
+                     }),
+                     2, 1, {0xFFFF0000, 0x000000FF}, true});
     files.push_back({"Rle8", build([](ByteWriter& w) {
                          fileHeader(w, 14 + 40 + 16);
                          infoHeader(w, {.width = 4, .height = 3, .bitCount = 8, .compression = 1, .clrUsed = 4});
@@ -239,12 +276,36 @@ TEST_P(WellFormedFile, DecodesToItsPixels) {
     ASSERT_EQ(image.width, file.width);
     ASSERT_EQ(image.height, file.height);
     platform::Pixels expected;
-    for (std::uint32_t rgb : file.rgb) expected.push_back(0xFF000000u | rgb);
+    for (std::uint32_t rgb : file.rgb) expected.push_back(file.alpha ? rgb : 0xFF000000u | rgb);
     EXPECT_EQ(image.pixels, expected);
+    EXPECT_EQ(image.alpha, file.alpha);
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, WellFormedFile, testing::ValuesIn(wellFormedFiles()),
                          [](const auto& info) { return info.param.name; });
+
+// What the card generator writes must come back exactly: straight alpha,
+// clear pixels keeping their colour, and rows in the right order. The 24-bit
+// form of the same picture drops the alpha and stays opaque.
+TEST(BmpEncoder, Bmp32KeepsAlphaAnd24BitDropsIt) {
+    platform::Image image;
+    image.width = 3;
+    image.height = 2;
+    image.alpha = true;
+    image.pixels = {0x00000000, 0x80FF0000, 0xFF00FF00,  // top row
+                    0x010000FF, 0x7F102030, 0x00FFFFFF};
+    const platform::Image decoded = platform::decodeBmp(platform::encodeBmp32(image));
+    EXPECT_TRUE(decoded.alpha);
+    EXPECT_EQ(decoded.width, 3);
+    EXPECT_EQ(decoded.height, 2);
+    EXPECT_EQ(decoded.pixels, image.pixels);
+
+    const platform::Image flat = platform::decodeBmp(platform::encodeBmp24(image));
+    EXPECT_FALSE(flat.alpha);
+    platform::Pixels opaque;
+    for (const std::uint32_t pixel : image.pixels) opaque.push_back(0xFF000000u | pixel);
+    EXPECT_EQ(flat.pixels, opaque);
+}
 
 TEST(BmpDecoder, EmptyFileGivesEmptyPicture) {
     const platform::Image image = platform::decodeBmp({});

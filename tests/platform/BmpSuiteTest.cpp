@@ -62,6 +62,60 @@ const std::map<std::string, std::string> kReferenceOf = {
 
 bool near(int a, int b) { return std::abs(a - b) <= 1; }
 
+// Questionable files whose renderings the suite gives: those whose header
+// marks an alpha channel, and those whose unused bits only look like one.
+struct Questionable {
+    const char* file;
+    const char* reference;
+    bool alpha;
+};
+const Questionable kQuestionable[] = {
+    {"rgba16-1924.bmp", "rgba16-1924.png", true},       {"rgba16-4444.bmp", "rgba16-4444.png", true},
+    {"rgba16-5551.bmp", "rgba16-5551.png", true},       {"rgba32-1.bmp", "rgba32.png", true},
+    {"rgba32-2.bmp", "rgba32.png", true},               {"rgba32h56.bmp", "rgba32.png", true},
+    {"rgba32-1010102.bmp", "rgba32-1010102.png", true}, {"rgba32-61754.bmp", "rgba32-61754.png", true},
+    {"rgba32-81284.bmp", "rgba32-81284.png", true},     {"rgb32fakealpha.bmp", "rgb24.png", false},
+    {"rgb16faketrns.bmp", "rgb16.png", false},
+};
+
+// Compares a decoded file with its reference picture: every pixel's alpha,
+// and its colour wherever the pixel is not fully clear (the colour of a clear
+// pixel is not part of the picture).
+void expectMatchesReference(const fs::path& file, const std::string& referenceName, bool alpha) {
+    const QImage png = QImage(QString::fromStdString((suiteFolder() / "reference" / referenceName).string()))
+                           .convertToFormat(QImage::Format_ARGB32);
+    ASSERT_FALSE(png.isNull()) << "cannot load " << referenceName;
+
+    platform::Image image;
+    try {
+        image = platform::decodeBmp(readFile(file));
+    } catch (const platform::PlatformError& error) {
+        ADD_FAILURE() << "rejected: " << error.what();
+        return;
+    }
+    ASSERT_EQ(image.width, png.width());
+    ASSERT_EQ(image.height, png.height());
+    EXPECT_EQ(image.alpha, alpha);
+    int wrong = 0;
+    int firstX = -1, firstY = -1;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            const QRgb want = png.pixel(x, y);
+            const std::uint32_t got = image.pixel(x, y);
+            const bool clear = qAlpha(want) == 0;
+            const bool same = near(qAlpha(want), static_cast<int>(got >> 24)) &&
+                              (clear || (near(qRed(want), static_cast<int>(got >> 16 & 0xFF)) &&
+                                         near(qGreen(want), static_cast<int>(got >> 8 & 0xFF)) &&
+                                         near(qBlue(want), static_cast<int>(got & 0xFF))));
+            if (!same && wrong++ == 0) {
+                firstX = x;
+                firstY = y;
+            }
+        }
+    EXPECT_EQ(wrong, 0) << "pixels differ from " << referenceName << ", the first at (" << firstX << ", "
+                        << firstY << ")";
+}
+
 class BmpSuite : public testing::Test {
 protected:
     void SetUp() override {
@@ -82,35 +136,14 @@ TEST_F(BmpSuite, GoodFilesMatchTheirReferences) {
             ADD_FAILURE() << "no reference picture is known for this file";
             continue;
         }
-        const QImage png = QImage(QString::fromStdString((suiteFolder() / "reference" / reference->second).string()))
-                               .convertToFormat(QImage::Format_RGB32);
-        ASSERT_FALSE(png.isNull()) << "cannot load " << reference->second;
+        expectMatchesReference(file, reference->second, false);
+    }
+}
 
-        platform::Image image;
-        try {
-            image = platform::decodeBmp(readFile(file));
-        } catch (const platform::PlatformError& error) {
-            ADD_FAILURE() << "rejected: " << error.what();
-            continue;
-        }
-        ASSERT_EQ(image.width, png.width());
-        ASSERT_EQ(image.height, png.height());
-        int wrong = 0;
-        int firstX = -1, firstY = -1;
-        for (int y = 0; y < image.height; ++y)
-            for (int x = 0; x < image.width; ++x) {
-                const QRgb want = png.pixel(x, y);
-                const std::uint32_t got = image.pixel(x, y);
-                const bool same = near(qRed(want), static_cast<int>(got >> 16 & 0xFF)) &&
-                                  near(qGreen(want), static_cast<int>(got >> 8 & 0xFF)) &&
-                                  near(qBlue(want), static_cast<int>(got & 0xFF));
-                if (!same && wrong++ == 0) {
-                    firstX = x;
-                    firstY = y;
-                }
-            }
-        EXPECT_EQ(wrong, 0) << "pixels differ from " << reference->second << ", the first at (" << firstX << ", "
-                            << firstY << ")";
+TEST_F(BmpSuite, AlphaChannelsMatchTheirReferences) {
+    for (const Questionable& row : kQuestionable) {
+        SCOPED_TRACE(row.file);
+        expectMatchesReference(suiteFolder() / "q" / row.file, row.reference, row.alpha);
     }
 }
 

@@ -35,7 +35,10 @@ TEST(SeedCorpus, EverySeedDecodesWithinTheLimits) {
         EXPECT_LE(image.width, platform::kMaxBmpSide);
         EXPECT_LE(image.height, platform::kMaxBmpSide);
         EXPECT_EQ(image.pixels.size(), static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height));
-        for (std::uint32_t pixel : image.pixels) ASSERT_EQ(pixel >> 24, 0xFFu) << "pixel not opaque";
+        // Only a header with an alpha mask may make a picture see-through.
+        if (!image.alpha) {
+            for (std::uint32_t pixel : image.pixels) ASSERT_EQ(pixel >> 24, 0xFFu) << "pixel not opaque";
+        }
     }
 }
 
