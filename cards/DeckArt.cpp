@@ -190,7 +190,6 @@ void DeckArt::drawIndex(QImage& face, int rang) const {
 }
 
 QImage DeckArt::card(int rang, int farbe) const {
-    if (rang == 10) rang = 9;
     QImage face(kCardSize, QImage::Format_ARGB32_Premultiplied);
     face.fill(Qt::transparent);
     {
