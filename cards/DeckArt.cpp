@@ -30,8 +30,11 @@ const std::array<const char*, 2> kSuitIds = {"spade", "club"};
 // 11 (its "10" and its "K" are cut by the next card) and names the court
 // cards in English, so the game draws its own index in columns 2 to 9, in
 // the deck's glyphs where the deck has them. This is where the deck's index
-// lies, to be cleared first; the court figure's frame starts at column 12.
-const QRect kDeckIndex(1, 3, 11, 15);
+// lies, to be cleared first: up to column 11 on a court card, whose figure's
+// frame starts at column 12, and up to column 13 elsewhere, as the foot of
+// the deck's "A" reaches column 12.
+const QRect kDeckIndexBesideAFigure(1, 3, 11, 15);
+const QRect kDeckIndex(1, 3, 13, 15);
 constexpr double kIndexLeft = 2.0;
 constexpr double kIndexRight = 9.0;
 constexpr double kIndexTop = 4.0;
@@ -99,6 +102,23 @@ QPainterPath letterB() {
     return p;
 }
 
+// The "1" of "10". The deck's own is a bare bar, which two pixels from the
+// card's border reads as a second border line; this one has a flag, a slab
+// of the deck's stroke at the top left. Three units wide, so that in the
+// band, narrowed with the deck's "0" from 9 units to 6 px, its stem and the
+// "0"'s sides each fall on one whole pixel.
+QPainterPath digitOne() {
+    QPainterPath p;
+    p.moveTo(0, 0);
+    p.lineTo(3, 0);
+    p.lineTo(3, 12);
+    p.lineTo(1.5, 12);
+    p.lineTo(1.5, 1.5);
+    p.lineTo(0, 1.5);
+    p.closeSubpath();
+    return p;
+}
+
 // One glyph of the index: a deck element or one of our letters.
 struct Glyph {
     QString deckId;  // empty for our own letter
@@ -108,7 +128,7 @@ struct Glyph {
 std::vector<Glyph> indexGlyphs(int rang) {
     auto deck = [](const char* id) { return Glyph{QString::fromLatin1(id), {}}; };
     switch (rang) {
-    case 8: return {deck("character_1"), deck("character_0")};
+    case 8: return {Glyph{{}, digitOne()}, deck("character_0")};
     case 9: return {Glyph{{}, letterB()}};
     case 10: return {Glyph{{}, letterD()}};
     case 11: return {deck("character_k")};
@@ -142,6 +162,7 @@ DeckArt::~DeckArt() = default;
 
 void DeckArt::drawIndex(QImage& face, int rang) const {
     const std::vector<Glyph> glyphs = indexGlyphs(rang);
+    const bool court = rang >= 9 && rang <= 11;  // Bube, Dame, Koenig
     std::vector<double> widths;
     double inked = 0.0;
     for (const Glyph& glyph : glyphs) {
@@ -168,7 +189,7 @@ void DeckArt::drawIndex(QImage& face, int rang) const {
             painter.translate(face.width(), face.height());
             painter.rotate(180.0);
         }
-        painter.fillRect(kDeckIndex, paper);
+        painter.fillRect(court ? kDeckIndexBesideAFigure : kDeckIndex, paper);
         double left = x;
         for (std::size_t i = 0; i < glyphs.size(); ++i) {
             const QRectF box(left, kIndexTop, widths[i] * narrow, kIndexHeight);
