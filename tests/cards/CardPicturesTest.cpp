@@ -125,8 +125,17 @@ TEST_P(CardFile, IndexShowsInTheFanBand) {
     EXPECT_GT(darkPixels(image, 2, 4, kFanBand, 16), 10) << "rank";
     EXPECT_GT(darkPixels(image, 2, 18, kFanBand, 28), 10) << "suit";
     EXPECT_EQ(darkPixels(image, kFanBand, 3, kFanBand + 2, 18), 0) << "ink the next card would hide";
-    // The turned-round index in the opposite corner.
-    EXPECT_GT(darkPixels(image, kWidth - kFanBand, kHeight - 16, kWidth - 2, kHeight - 4), 10);
+}
+
+// The opposite corner shows the same rank turned round, not the deck's own
+// index with its English court letters.
+TEST_P(CardFile, OppositeCornerShowsTheRankTurnedRound) {
+    const platform::Image image = load(GetParam());
+    int differing = 0;
+    for (int y = 3; y < 17; ++y)
+        for (int x = 1; x < kFanBand; ++x)
+            differing += isDark(image.pixel(x, y)) != isDark(image.pixel(kWidth - 1 - x, kHeight - 1 - y)) ? 1 : 0;
+    EXPECT_EQ(differing, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllCards, CardFile, testing::ValuesIn(testsupport::cardFileNames()),
