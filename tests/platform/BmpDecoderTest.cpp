@@ -170,6 +170,21 @@ std::vector<WellFormed> wellFormedFiles() {
                          w.u16(0x0FFF).u16(0x50F0).fill(2, 0);  // clear; alpha 5 -> 0x55
                      }),
                      3, 1, {0xFF880000, 0x00FFFFFF, 0x5500FF00}, true});
+    files.push_back({"V3BitfieldsWithoutAlphaMaskIsOpaque", build([](ByteWriter& w) {
+                         fileHeader(w, 14 + 56);
+                         infoHeader(w, {.bitCount = 32, .compression = 3, .size = 56});
+                         masks(w, 0x00FF0000, 0x0000FF00, 0x000000FF);
+                         w.u32(0);            // no alpha mask
+                         w.u32(0x7F112233);  // so the top byte is padding, not coverage
+                     }),
+                     1, 1, {0x112233}});
+    files.push_back({"Info32BitfieldsTopByteIsNotAlpha", build([](ByteWriter& w) {
+                         fileHeader(w, 14 + 40 + 12);
+                         infoHeader(w, {.bitCount = 32, .compression = 3});
+                         masks(w, 0x00FF0000, 0x0000FF00, 0x000000FF);  // three masks: no room for alpha
+                         w.u32(0x00112233);   // would be clear if read as alpha
+                     }),
+                     1, 1, {0x112233}});
     files.push_back({"V4Palette", build([](ByteWriter& w) {
                          fileHeader(w, 14 + 108 + 8);
                          infoHeader(w, {.width = 2, .bitCount = 8, .clrUsed = 2, .size = 108});
@@ -232,6 +247,24 @@ std::vector<WellFormed> wellFormedFiles() {
                          w.u16(0xFC00).u16(0x001F);  // opaque red, clear blue
                      }),
                      2, 1, {0xFFFF0000, 0x000000FF}, true});
+    files.push_back({"V4BitfieldsWithoutAlphaMaskIsOpaque", build([](ByteWriter& w) {
+                         fileHeader(w, 14 + 108);
+                         infoHeader(w, {.width = 2, .bitCount = 16, .compression = 3, .size = 108});
+                         masks(w, 0x7C00, 0x03E0, 0x001F); w.u32(0);
+                         v4ColourSpace(w);
+                         w.u16(0xFC00).u16(0x001F);  // the top bit set on the first pixel only
+                     }),
+                     2, 1, {R, B}});
+    files.push_back({"V5PaletteIgnoresAlphaMask", build([](ByteWriter& w) {
+                         fileHeader(w, 14 + 124 + 8);
+                         infoHeader(w, {.width = 2, .bitCount = 8, .clrUsed = 2, .size = 124});
+                         masks(w, 0x00FF0000, 0x0000FF00, 0x000000FF); w.u32(0xFF000000);
+                         v4ColourSpace(w);
+                         v5Extra(w);
+                         w.u32(0x00000000 | P0).u32(0x80000000u | P1);  // rgbReserved 0 and 0x80
+                         w.u8(0).u8(1).fill(2, 0);
+                     }),
+                     2, 1, {P0, P1}});
     files.push_back({"Rle8", build([](ByteWriter& w) {
                          fileHeader(w, 14 + 40 + 16);
                          infoHeader(w, {.width = 4, .height = 3, .bitCount = 8, .compression = 1, .clrUsed = 4});
