@@ -6,6 +6,8 @@
 
 #include "model/U_Kartenspiel.h"
 #include "platform/Bitmap.h"
+#include "platform/BmpEncoder.h"
+#include "platform/qt/PaintBox.h"
 #include "support/CardDirectory.h"
 #include "ui/Application.h"
 #include "ui/Forms.h"
@@ -17,6 +19,8 @@
 #include <QWindow>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 
 using testsupport::cardColour;
 using uitest::ModalAnswers;
@@ -105,6 +109,8 @@ private slots:
     void wholeRoundThroughTheForms();
     void dialogsBelongToTheMainWindow();
     void stripKeepsItsContentAndBlanksAtOnce();
+    void stripBlendsPicturesWithAlpha_data();
+    void stripBlendsPicturesWithAlpha();
 };
 
 void MainWindowTest::menuAtStartAndAfterAGame() {
@@ -351,6 +357,60 @@ void MainWindowTest::stripKeepsItsContentAndBlanksAtOnce() {
     QVERIFY(counter.paints >= 1);
     QVERIFY(allBackground(strip.content(), paper, strip.rect()));
     QVERIFY(allBackground(strip.grab().toImage(), paper, strip.rect()));
+}
+
+// Three 4 x 4 blocks side by side: red but clear, black at half cover, and
+// opaque green. As a 32-bit file with alpha the first takes the strip's
+// colour and the second half of it, as the cards' round corners must in a
+// light theme and a dark one; as a 24-bit file, the form of older card
+// pictures, all three cover the strip as they always did.
+void MainWindowTest::stripBlendsPicturesWithAlpha_data() {
+    QTest::addColumn<QColor>("paper");
+    QTest::addColumn<bool>("withAlpha");
+    QTest::newRow("32-bit on a light strip") << QColor(0xefefef) << true;
+    QTest::newRow("32-bit on a dark strip") << QColor(0x222020) << true;
+    QTest::newRow("24-bit on a dark strip") << QColor(0x222020) << false;
+}
+
+void MainWindowTest::stripBlendsPicturesWithAlpha() {
+    QFETCH(QColor, paper);
+    QFETCH(bool, withAlpha);
+    platform::Image blocks;
+    blocks.width = 12;
+    blocks.height = 4;
+    blocks.alpha = true;
+    for (int y = 0; y < blocks.height; ++y)
+        for (const std::uint32_t pixel : {0x00FF0000u, 0x80000000u, 0xFF00FF00u})
+            blocks.pixels.insert(blocks.pixels.end(), 4, pixel);
+    testsupport::CardDirectory folder;
+    folder.write("blocks.bmp", withAlpha ? platform::encodeBmp32(blocks) : platform::encodeBmp24(blocks));
+    platform::Bitmap picture;
+    picture.loadFromFile("blocks.bmp");
+
+    platform::PaintBox strip;
+    strip.resize(513, 105);
+    QPalette palette = strip.palette();
+    palette.setColor(QPalette::Window, paper);
+    strip.setPalette(palette);
+    strip.drawPicture(20, 30, picture);
+    const QImage content = strip.content();
+
+    auto near = [](QRgb got, QRgb want) {
+        return std::abs(qRed(got) - qRed(want)) <= 2 && std::abs(qGreen(got) - qGreen(want)) <= 2 &&
+               std::abs(qBlue(got) - qBlue(want)) <= 2;
+    };
+    const QRgb clear = logicalPixel(content, 21, 31), half = logicalPixel(content, 25, 32),
+               opaque = logicalPixel(content, 30, 31);
+    if (withAlpha) {
+        QCOMPARE(clear, paper.rgb());
+        QVERIFY2(near(half, qRgb(paper.red() / 2, paper.green() / 2, paper.blue() / 2)),
+                 qPrintable(QString::number(half, 16)));
+    } else {
+        QCOMPARE(clear, qRgb(0xFF, 0, 0));
+        QCOMPARE(half, qRgb(0, 0, 0));
+    }
+    QCOMPARE(opaque, qRgb(0, 0xFF, 0));
+    QCOMPARE(logicalPixel(content, 19, 31), paper.rgb());  // nothing drawn beside the picture
 }
 
 QTEST_MAIN(MainWindowTest)
