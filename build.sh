@@ -17,8 +17,9 @@ case "$mode" in run|test|package) ;; *) usage ;; esac
 
 # Everything the build, the package and the tests use.
 packages=(
-    # the game: its build draws the card faces' index letters in DejaVu Sans
-    cmake make g++ qt6-base-dev fonts-dejavu-core
+    # the game: its build draws the card faces from KDE's Standard deck with
+    # Qt's SVG renderer, their index letters in DejaVu Sans
+    cmake make g++ qt6-base-dev qt6-svg-dev kdegames-card-data-kf5 fonts-dejavu-core
     # the Debian package, made from the files git tracks
     dpkg-dev debhelper git
     # the tests, and the benchmarks against stb_image
