@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every designed rectangle of the three windows, as the built forms have it:
 // the windows' outer bounds, the strips, the labels and the controls, each
-// relative to the client area or the group box it belongs to.
+// relative to the client area or the group box it belongs to; and inside the
+// bit buttons, where glyph and caption are painted.
+#include "platform/qt/BitButton.h"
 #include "platform/qt/FormClient.h"
 #include "ui/Application.h"
 #include "ui/Forms.h"
@@ -12,8 +14,11 @@
 #include <QMainWindow>
 #include <QTest>
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -71,6 +76,38 @@ QString describe(const QRect& r) {
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
+// A painted picture read in logical pixels: the device pixels that make up a
+// logical one, at any device pixel ratio.
+class LogicalImage {
+public:
+    explicit LogicalImage(QImage image) : image_(std::move(image)), ratio_(image_.devicePixelRatio()) {}
+    int width() const { return int(image_.width() / ratio_); }
+    int height() const { return int(image_.height() / ratio_); }
+    // Every device pixel within logical pixel (x, y).
+    template <typename Visit>
+    void forEachDevicePixel(int x, int y, Visit visit) const {
+        for (int dy = int(y * ratio_); dy < int((y + 1) * ratio_) && dy < image_.height(); ++dy)
+            for (int dx = int(x * ratio_); dx < int((x + 1) * ratio_) && dx < image_.width(); ++dx)
+                visit(image_.pixel(dx, dy));
+    }
+
+private:
+    QImage image_;
+    qreal ratio_;
+};
+
+int distance(QRgb a, QRgb b) {
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+}
+
+// The glyphs' colours: the check mark green, the prohibition sign red.
+bool hasHue(QRgb pixel, int hue) {
+    const QColor colour(pixel);
+    if (colour.hsvSaturation() < 128 || colour.value() < 64) return false;
+    const int off = std::abs(colour.hsvHue() - hue);
+    return std::min(off, 360 - off) < 30;
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Fit)
@@ -82,6 +119,8 @@ private slots:
     void cleanupTestCase() { forms_.reset(); }
     void designedRectangle_data();
     void designedRectangle();
+    void bitButtonFace_data();
+    void bitButtonFace();
 
 private:
     std::array<QWidget*, 3> windows() const {
@@ -171,6 +210,76 @@ void DesignedGeometryTest::designedRectangle() {
                  qPrintable(QStringLiteral("%1 overlaps %2 at %3")
                                 .arg(name, sibling->objectName(), describe(sibling->geometry()))));
     }
+}
+
+void DesignedGeometryTest::bitButtonFace_data() {
+    QTest::addColumn<QString>("windowName");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<int>("hue");
+    QTest::newRow("B_Ja") << QStringLiteral("F_KarteZiehen") << QStringLiteral("B_Ja") << true << 120;
+    QTest::newRow("B_Ja greyed") << QStringLiteral("F_KarteZiehen") << QStringLiteral("B_Ja") << false << 120;
+    QTest::newRow("B_Nein") << QStringLiteral("F_KarteZiehen") << QStringLiteral("B_Nein") << true << 0;
+    QTest::newRow("BitBtn1") << QStringLiteral("F_Spielereingabe") << QStringLiteral("BitBtn1") << true << 120;
+}
+
+// An 18 x 18 glyph left of the caption, 4 px apart, the two centred together;
+// a disabled button greys both. The frame around them is the style's.
+void DesignedGeometryTest::bitButtonFace() {
+    QFETCH(QString, windowName);
+    QFETCH(QString, name);
+    QFETCH(bool, enabled);
+    QFETCH(int, hue);
+    QWidget* const form = window(windowName);
+    QVERIFY(form);
+    auto* button = form->findChild<platform::BitButton*>(name);
+    QVERIFY(button);
+    button->setEnabled(enabled);
+    // No focus rectangle, which would be ink of its own.
+    button->clearFocus();
+    const LogicalImage face(button->grab().toImage());
+    button->setEnabled(true);
+
+    const QRect glyph = button->glyphRect();
+    const QRect caption = button->captionRect();
+    QCOMPARE(glyph.size(), QSize(18, 18));
+    QCOMPARE(caption.left() - glyph.right() - 1, 4);
+    QVERIFY2(std::abs(glyph.left() - (button->width() - 1 - caption.right())) <= 1,
+             qPrintable(describe(glyph) + u' ' + describe(caption)));
+    QVERIFY(std::abs(glyph.center().y() - button->rect().center().y()) <= 1);
+
+    // Inside the style's bevel, ink lies only where glyph and caption go (a
+    // greyed caption's embossing may stand one pixel off), and each is there.
+    const int bevel = 3;
+    QRgb ground = 0;
+    face.forEachDevicePixel(bevel, bevel, [&ground](QRgb pixel) { ground = pixel; });
+    const QRect glyphArea = glyph.adjusted(-1, -1, 1, 1);
+    const QRect captionArea = caption.adjusted(-1, -1, 1, 1);
+    int glyphInk = 0, glyphColoured = 0, captionInk = 0;
+    for (int y = bevel; y < face.height() - bevel; ++y)
+        for (int x = bevel; x < face.width() - bevel; ++x) {
+            bool ink = false, coloured = false;
+            face.forEachDevicePixel(x, y, [&](QRgb pixel) {
+                ink = ink || distance(pixel, ground) > 32;
+                coloured = coloured || hasHue(pixel, hue);
+            });
+            if (!ink) continue;
+            if (glyphArea.contains(x, y)) {
+                ++glyphInk;
+                glyphColoured += coloured ? 1 : 0;
+            } else if (captionArea.contains(x, y)) {
+                ++captionInk;
+            } else {
+                QFAIL(qPrintable(QStringLiteral("ink at %1, %2 outside %3 and %4")
+                                     .arg(x).arg(y).arg(describe(glyph), describe(caption))));
+            }
+        }
+    QVERIFY2(glyphInk > 20, qPrintable(QString::number(glyphInk)));
+    QVERIFY2(captionInk > 10, qPrintable(QString::number(captionInk)));
+    if (enabled)
+        QVERIFY2(glyphColoured > 20, qPrintable(QString::number(glyphColoured)));
+    else
+        QCOMPARE(glyphColoured, 0);
 }
 
 QTEST_MAIN(DesignedGeometryTest)
