@@ -17,12 +17,14 @@ case "$mode" in run|test|package) ;; *) usage ;; esac
 
 # Everything the build, the package and the tests use.
 packages=(
-    # the game: its build draws the card faces' index letters in DejaVu Sans
-    cmake make g++ qt6-base-dev fonts-dejavu-core
+    # the game: its build draws the card pictures and the icon from the
+    # Standard deck of KDE's card decks with QtSvg
+    cmake make g++ qt6-base-dev qt6-svg-dev kdegames-card-data-kf5
     # the Debian package, made from the files git tracks
     dpkg-dev debhelper git
-    # the tests, and the benchmarks against stb_image
-    libgtest-dev libbenchmark-dev libstb-dev
+    # the tests, and the benchmarks against stb_image; the windows' text in
+    # the tests is drawn in DejaVu Sans, the sans-serif font fontconfig picks
+    libgtest-dev libbenchmark-dev libstb-dev fonts-dejavu-core
     # the install test: the validators, the icons' sizes, lintian; the
     # licence check
     desktop-file-utils appstream file lintian reuse

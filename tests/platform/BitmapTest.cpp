@@ -9,16 +9,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
-#include <fstream>
+#include <ostream>
 #include <string>
 #include <typeinfo>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace {
 
 // What lies under the picture's name when it is loaded.
-enum class FileState { missing, directory, empty, cutInFileHeader, notABitmap };
+enum class FileState { missing, directory, fifo, empty, cutInFileHeader, notABitmap };
 
 struct LoadCase {
     const char* name;
@@ -27,12 +30,16 @@ struct LoadCase {
     const char* message;
 };
 
+// A failing case is named in the report by its row, not by its bytes.
+void PrintTo(const LoadCase& c, std::ostream* out) { *out << c.name; }
+
 class BitmapLoad : public testing::TestWithParam<LoadCase> {};
 
 // The card folder becomes the current directory, so the name is given as the
 // deck builds it: bare, without a folder. Each load starts from a picture
-// already held, which a failed load keeps and an empty file replaces.
-TEST_P(BitmapLoad, FailureKeepsThePreviousPicture) {
+// already held, which a failed load keeps, name and all, and an empty file
+// replaces.
+TEST_P(BitmapLoad, ReplacesOrKeepsThePreviousPicture) {
     const LoadCase& c = GetParam();
     testsupport::CardDirectory cards;
     switch (c.file) {
@@ -40,6 +47,11 @@ TEST_P(BitmapLoad, FailureKeepsThePreviousPicture) {
     case FileState::directory:
         cards.remove("Pik_2.bmp");
         std::filesystem::create_directory(cards.path() / "Pik_2.bmp");
+        break;
+    // With no writer on the other end, a blocking open would wait forever.
+    case FileState::fifo:
+        cards.remove("Pik_2.bmp");
+        ASSERT_EQ(::mkfifo((cards.path() / "Pik_2.bmp").c_str(), 0600), 0);
         break;
     case FileState::empty: cards.write("Pik_2.bmp", {}); break;
     case FileState::cutInFileHeader: cards.write("Pik_2.bmp", {'B', 'M'}); break;
@@ -67,8 +79,10 @@ TEST_P(BitmapLoad, FailureKeepsThePreviousPicture) {
         EXPECT_TRUE(picture.empty());
         EXPECT_EQ(picture.width(), 0);
         EXPECT_EQ(picture.height(), 0);
+        EXPECT_EQ(picture.fileName(), "Pik_2.bmp");
         return;
     }
+    EXPECT_EQ(picture.fileName(), "Pik_3.bmp");
     ASSERT_EQ(picture.width(), testsupport::CardDirectory::kWidth);
     ASSERT_EQ(picture.height(), testsupport::CardDirectory::kHeight);
     EXPECT_EQ(picture.image().pixel(1, 1), 0xFF000000u | testsupport::cardColour("Pik_3.bmp"));
@@ -80,6 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         LoadCase{"Missing", FileState::missing, &typeid(platform::FileOpenError), "Cannot open file Pik_2.bmp"},
         LoadCase{"DirectoryUnderTheName", FileState::directory, &typeid(platform::FileOpenError),
+                 "Cannot open file Pik_2.bmp"},
+        LoadCase{"FifoUnderTheName", FileState::fifo, &typeid(platform::FileOpenError),
                  "Cannot open file Pik_2.bmp"},
         LoadCase{"EmptyFileGivesAnEmptyPicture", FileState::empty, nullptr, ""},
         LoadCase{"CutInsideTheFileHeader", FileState::cutInFileHeader, &typeid(platform::StreamReadError),

@@ -4,6 +4,7 @@
 // whole round on the strips, and the strips themselves.
 #include "ModalAnswers.h"
 
+#include "cards/ApplicationIcon.h"
 #include "model/U_Kartenspiel.h"
 #include "platform/Bitmap.h"
 #include "platform/BmpEncoder.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <QWindow>
 
@@ -102,6 +104,7 @@ private slots:
         QApplication::setQuitOnLastWindowClosed(false);
     }
     void init() { Zufallskeim = 0; }
+    void applicationLookReachesEveryWindow();
     void menuAtStartAndAfterAGame();
     void secondGameReleasesTheFirstBeforeItIsBuilt();
     void missingPictureShowsTheErrorBox_data();
@@ -112,6 +115,24 @@ private slots:
     void stripBlendsPicturesWithAlpha_data();
     void stripBlendsPicturesWithAlpha();
 };
+
+// What setUpApplication gave the application, every window shows: the
+// classic style, the game's own icon in each caption, and the name of the
+// desktop entry by which a Wayland desktop finds the icon and the name.
+void MainWindowTest::applicationLookReachesEveryWindow() {
+    QCOMPARE(QApplication::style()->name().toLower(), QStringLiteral("windows"));
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral(KARTELLO_APP_ID));
+    const QIcon built = cardart::applicationIcon();
+    QVERIFY(!built.availableSizes().isEmpty());
+    Forms forms;
+    for (QWidget* window : std::initializer_list<QWidget*>{forms.form1.get(), forms.spielereingabe.get(),
+                                                           forms.karteZiehen.get()}) {
+        QCOMPARE(window->style(), QApplication::style());
+        for (const QSize& size : built.availableSizes())
+            QVERIFY2(window->windowIcon().pixmap(size).toImage() == built.pixmap(size).toImage(),
+                     qPrintable(QStringLiteral("%1 at %2 px").arg(window->objectName()).arg(size.width())));
+    }
+}
 
 void MainWindowTest::menuAtStartAndAfterAGame() {
     testsupport::CardDirectory cards;

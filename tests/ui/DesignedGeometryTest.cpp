@@ -1,0 +1,286 @@
+// SPDX-FileCopyrightText: 2026 Kartello developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every designed rectangle of the three windows, as the built forms have it:
+// the windows' outer bounds, the strips, the labels and the controls, each
+// relative to the client area or the group box it belongs to; and inside the
+// bit buttons, where glyph and caption are painted.
+#include "platform/qt/BitButton.h"
+#include "platform/qt/FormClient.h"
+#include "ui/Application.h"
+#include "ui/Forms.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMainWindow>
+#include <QTest>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <memory>
+#include <utility>
+
+namespace {
+
+enum class Fit {
+    exact,       // the designed rectangle as it is
+    sizedToText  // a label: its designed top-left, its designed height, as wide as its caption
+};
+
+struct Designed {
+    const char* window;
+    const char* name;
+    const char* parent;  // null: the window's client area
+    QRect rect;
+    Fit fit;
+};
+
+// The windows' rectangles are their outer bounds on the screen.
+const Designed kDesign[] = {
+    {"Form1", "Form1", nullptr, {263, 295, 752, 544}, Fit::exact},
+    {"Form1", "PB_Blatt1", nullptr, {64, 8, 513, 105}, Fit::exact},
+    {"Form1", "PB_Blatt2", nullptr, {64, 128, 513, 105}, Fit::exact},
+    {"Form1", "PB_Blatt3", nullptr, {64, 248, 513, 105}, Fit::exact},
+    {"Form1", "PB_Blatt4", nullptr, {64, 368, 513, 105}, Fit::exact},
+    {"Form1", "Label1", nullptr, {8, 24, 44, 13}, Fit::sizedToText},
+    {"Form1", "Label2", nullptr, {8, 136, 44, 13}, Fit::sizedToText},
+    {"Form1", "Label3", nullptr, {8, 256, 44, 13}, Fit::sizedToText},
+    {"Form1", "Label4", nullptr, {8, 376, 44, 13}, Fit::sizedToText},
+
+    {"F_KarteZiehen", "F_KarteZiehen", nullptr, {632, 168, 229, 114}, Fit::exact},
+    {"F_KarteZiehen", "Label1", nullptr, {16, 8, 117, 13}, Fit::sizedToText},
+    {"F_KarteZiehen", "B_Ja", nullptr, {16, 32, 75, 25}, Fit::exact},
+    {"F_KarteZiehen", "B_Nein", nullptr, {104, 32, 75, 25}, Fit::exact},
+
+    {"F_Spielereingabe", "F_Spielereingabe", nullptr, {545, 418, 411, 362}, Fit::exact},
+    {"F_Spielereingabe", "GroupBox1", nullptr, {8, 8, 177, 137}, Fit::exact},
+    {"F_Spielereingabe", "GroupBox2", nullptr, {208, 8, 177, 137}, Fit::exact},
+    {"F_Spielereingabe", "GroupBox3", nullptr, {8, 152, 177, 137}, Fit::exact},
+    {"F_Spielereingabe", "GroupBox4", nullptr, {208, 152, 177, 137}, Fit::exact},
+    {"F_Spielereingabe", "Label1", "GroupBox1", {16, 24, 31, 13}, Fit::sizedToText},
+    {"F_Spielereingabe", "Label2", "GroupBox2", {16, 24, 31, 13}, Fit::sizedToText},
+    {"F_Spielereingabe", "Label3", "GroupBox3", {16, 24, 31, 13}, Fit::sizedToText},
+    {"F_Spielereingabe", "Label4", "GroupBox4", {16, 24, 31, 13}, Fit::sizedToText},
+    {"F_Spielereingabe", "E_1", "GroupBox1", {56, 24, 89, 21}, Fit::exact},
+    {"F_Spielereingabe", "E_2", "GroupBox2", {56, 24, 89, 21}, Fit::exact},
+    {"F_Spielereingabe", "E_3", "GroupBox3", {56, 24, 89, 21}, Fit::exact},
+    {"F_Spielereingabe", "E_4", "GroupBox4", {56, 24, 89, 21}, Fit::exact},
+    {"F_Spielereingabe", "RG_1", "GroupBox1", {24, 56, 137, 65}, Fit::exact},
+    {"F_Spielereingabe", "RG_2", "GroupBox2", {24, 56, 137, 65}, Fit::exact},
+    {"F_Spielereingabe", "RG_3", "GroupBox3", {24, 56, 137, 65}, Fit::exact},
+    {"F_Spielereingabe", "RG_4", "GroupBox4", {24, 56, 137, 65}, Fit::exact},
+    {"F_Spielereingabe", "BitBtn1", nullptr, {160, 296, 75, 25}, Fit::exact},
+};
+
+QString describe(const QRect& r) {
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// A painted picture read in logical pixels: the device pixels that make up a
+// logical one, at any device pixel ratio.
+class LogicalImage {
+public:
+    explicit LogicalImage(QImage image) : image_(std::move(image)), ratio_(image_.devicePixelRatio()) {}
+    int width() const { return int(image_.width() / ratio_); }
+    int height() const { return int(image_.height() / ratio_); }
+    // Every device pixel within logical pixel (x, y).
+    template <typename Visit>
+    void forEachDevicePixel(int x, int y, Visit visit) const {
+        for (int dy = int(y * ratio_); dy < int((y + 1) * ratio_) && dy < image_.height(); ++dy)
+            for (int dx = int(x * ratio_); dx < int((x + 1) * ratio_) && dx < image_.width(); ++dx)
+                visit(image_.pixel(dx, dy));
+    }
+
+private:
+    QImage image_;
+    qreal ratio_;
+};
+
+int distance(QRgb a, QRgb b) {
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+}
+
+// The glyphs' colours: the check mark green, the prohibition sign red.
+bool hasHue(QRgb pixel, int hue) {
+    const QColor colour(pixel);
+    if (colour.hsvSaturation() < 128 || colour.value() < 64) return false;
+    const int off = std::abs(colour.hsvHue() - hue);
+    return std::min(off, 360 - off) < 30;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Fit)
+
+class DesignedGeometryTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase() { forms_.reset(); }
+    void designedRectangle_data();
+    void designedRectangle();
+    void bitButtonFace_data();
+    void bitButtonFace();
+
+private:
+    std::array<QWidget*, 3> windows() const {
+        return {forms_->form1.get(), forms_->karteZiehen.get(), forms_->spielereingabe.get()};
+    }
+    QWidget* window(const QString& name) const;
+
+    std::unique_ptr<Forms> forms_;
+};
+
+void DesignedGeometryTest::initTestCase() {
+    setUpApplication(*qApp);
+    QApplication::setQuitOnLastWindowClosed(false);
+    forms_ = std::make_unique<Forms>();
+    // The dialogs shown without their modal loop, so that all three stand on
+    // the screen at once.
+    for (QWidget* shown : windows()) {
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown, 5000));
+    }
+}
+
+QWidget* DesignedGeometryTest::window(const QString& name) const {
+    for (QWidget* candidate : windows())
+        if (candidate->objectName() == name) return candidate;
+    return nullptr;
+}
+
+void DesignedGeometryTest::designedRectangle_data() {
+    QTest::addColumn<QString>("windowName");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("parentName");
+    QTest::addColumn<QRect>("designed");
+    QTest::addColumn<Fit>("fit");
+    for (const Designed& d : kDesign)
+        QTest::addRow("%s %s", d.window, d.parent ? qPrintable(QStringLiteral("%1 %2").arg(d.parent, d.name)) : d.name)
+            << QString::fromLatin1(d.window) << QString::fromLatin1(d.name)
+            << (d.parent ? QString::fromLatin1(d.parent) : QString()) << d.rect << d.fit;
+}
+
+void DesignedGeometryTest::designedRectangle() {
+    QFETCH(QString, windowName);
+    QFETCH(QString, name);
+    QFETCH(QString, parentName);
+    QFETCH(QRect, designed);
+    QFETCH(Fit, fit);
+
+    QWidget* const form = window(windowName);
+    QVERIFY(form);
+    if (name == windowName) {
+        // The test screen holds the designed 1280 x 1024 at every scale
+        // factor, so each window stands at its designed place.
+        QVERIFY2(form->frameGeometry() == designed, qPrintable(describe(form->frameGeometry())));
+        return;
+    }
+
+    // The client area starts below the menu bar, where the main window has one.
+    auto* client = form->findChild<platform::FormClient*>();
+    QVERIFY(client);
+    QWidget* const controls = client->controls();
+    const auto* mainWindow = qobject_cast<QMainWindow*>(form);
+    const QPoint clientTopLeft = mainWindow ? mainWindow->centralWidget()->mapTo(form, QPoint()) : QPoint();
+    QCOMPARE(controls->mapTo(form, QPoint()), clientTopLeft);
+
+    QWidget* const parent = parentName.isEmpty() ? controls : controls->findChild<QWidget*>(parentName);
+    QVERIFY(parent);
+    QWidget* const control = parent->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+    QVERIFY2(control, qPrintable(QStringLiteral("no %1 in %2").arg(name, parent->objectName())));
+    QVERIFY(control->isVisible());
+
+    const QRect actual = control->geometry();
+    if (fit == Fit::exact) {
+        QVERIFY2(actual == designed, qPrintable(describe(actual)));
+    } else {
+        QVERIFY2(actual.topLeft() == designed.topLeft() && actual.height() == designed.height(),
+                 qPrintable(describe(actual)));
+        auto* label = qobject_cast<QLabel*>(control);
+        QVERIFY(label);
+        QVERIFY2(actual.width() >= label->fontMetrics().horizontalAdvance(label->text()),
+                 qPrintable(describe(actual)));
+    }
+
+    // However wide a caption ran, nothing covers a neighbour.
+    for (QWidget* sibling : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (sibling == control || !sibling->isVisible()) continue;
+        QVERIFY2(!actual.intersects(sibling->geometry()),
+                 qPrintable(QStringLiteral("%1 overlaps %2 at %3")
+                                .arg(name, sibling->objectName(), describe(sibling->geometry()))));
+    }
+}
+
+void DesignedGeometryTest::bitButtonFace_data() {
+    QTest::addColumn<QString>("windowName");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<int>("hue");
+    QTest::newRow("B_Ja") << QStringLiteral("F_KarteZiehen") << QStringLiteral("B_Ja") << true << 120;
+    QTest::newRow("B_Ja greyed") << QStringLiteral("F_KarteZiehen") << QStringLiteral("B_Ja") << false << 120;
+    QTest::newRow("B_Nein") << QStringLiteral("F_KarteZiehen") << QStringLiteral("B_Nein") << true << 0;
+    QTest::newRow("BitBtn1") << QStringLiteral("F_Spielereingabe") << QStringLiteral("BitBtn1") << true << 120;
+}
+
+// An 18 x 18 glyph left of the caption, 4 px apart, the two centred together;
+// a disabled button greys both. The frame around them is the style's.
+void DesignedGeometryTest::bitButtonFace() {
+    QFETCH(QString, windowName);
+    QFETCH(QString, name);
+    QFETCH(bool, enabled);
+    QFETCH(int, hue);
+    QWidget* const form = window(windowName);
+    QVERIFY(form);
+    auto* button = form->findChild<platform::BitButton*>(name);
+    QVERIFY(button);
+    button->setEnabled(enabled);
+    // No focus rectangle, which would be ink of its own.
+    button->clearFocus();
+    const LogicalImage face(button->grab().toImage());
+    button->setEnabled(true);
+
+    const QRect glyph = button->glyphRect();
+    const QRect caption = button->captionRect();
+    QCOMPARE(glyph.size(), QSize(18, 18));
+    QCOMPARE(caption.left() - glyph.right() - 1, 4);
+    QVERIFY2(std::abs(glyph.left() - (button->width() - 1 - caption.right())) <= 1,
+             qPrintable(describe(glyph) + u' ' + describe(caption)));
+    QVERIFY(std::abs(glyph.center().y() - button->rect().center().y()) <= 1);
+
+    // Inside the style's bevel, ink lies only where glyph and caption go (a
+    // greyed caption's embossing may stand one pixel off), and each is there.
+    const int bevel = 3;
+    QRgb ground = 0;
+    face.forEachDevicePixel(bevel, bevel, [&ground](QRgb pixel) { ground = pixel; });
+    const QRect glyphArea = glyph.adjusted(-1, -1, 1, 1);
+    const QRect captionArea = caption.adjusted(-1, -1, 1, 1);
+    int glyphInk = 0, glyphColoured = 0, captionInk = 0;
+    for (int y = bevel; y < face.height() - bevel; ++y)
+        for (int x = bevel; x < face.width() - bevel; ++x) {
+            bool ink = false, coloured = false;
+            face.forEachDevicePixel(x, y, [&](QRgb pixel) {
+                ink = ink || distance(pixel, ground) > 32;
+                coloured = coloured || hasHue(pixel, hue);
+            });
+            if (!ink) continue;
+            if (glyphArea.contains(x, y)) {
+                ++glyphInk;
+                glyphColoured += coloured ? 1 : 0;
+            } else if (captionArea.contains(x, y)) {
+                ++captionInk;
+            } else {
+                QFAIL(qPrintable(QStringLiteral("ink at %1, %2 outside %3 and %4")
+                                     .arg(x).arg(y).arg(describe(glyph), describe(caption))));
+            }
+        }
+    QVERIFY2(glyphInk > 20, qPrintable(QString::number(glyphInk)));
+    QVERIFY2(captionInk > 10, qPrintable(QString::number(captionInk)));
+    if (enabled)
+        QVERIFY2(glyphColoured > 20, qPrintable(QString::number(glyphColoured)));
+    else
+        QCOMPARE(glyphColoured, 0);
+}
+
+QTEST_MAIN(DesignedGeometryTest)
+#include "DesignedGeometryTest.moc"
