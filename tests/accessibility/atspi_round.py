@@ -51,7 +51,17 @@ def wait_for(what, condition, timeout=TIMEOUT):
             last_error = error
         if time.monotonic() > deadline:
             fail("timed out waiting for %s%s" % (what, " (%s)" % last_error if last_error else ""))
-        time.sleep(POLL)
+        pump(POLL)
+
+
+def pump(seconds):
+    """Waits, passing on the events that arrive meanwhile to their listeners."""
+    from gi.repository import GLib
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        if not context.iteration(False):
+            time.sleep(0.005)
 
 
 def start_accessibility_bus():
@@ -211,6 +221,14 @@ def main():
 
 def play(pyatspi, process, expected, tree_dir):
     desktop = pyatspi.Registry.getDesktop(0)
+    # What a screen reader hears of the strips' changes. Qt sends the events
+    # only once some client listens for them, as Orca does.
+    changes = []  # (object path, new text)
+
+    def text_changed(event):
+        if event.type == "object:text-changed:insert":
+            changes.append((event.source.path, event.any_data))
+    pyatspi.Registry.registerEventListener(text_changed, "object:text-changed")
 
     def application():
         if process.poll() is not None:
@@ -291,11 +309,31 @@ def play(pyatspi, process, expected, tree_dir):
             texts = None
         if texts:
             break
-        time.sleep(POLL)
+        pump(POLL)
     if not texts:
         failures.append("strips say %r, expected %r" % ([text_of(s) for s in strips()], expected["strips"]))
     if tree_dir:
         dump(app, os.path.join(tree_dir, "tree-after-round.txt"))
+
+    # Each strip announced each of its changes once: seat 1 its total, then
+    # its card with the new total; the computer its whole hand at once, as it
+    # plays without a pause; the absent seats nothing. One sender's events
+    # arrive in order, so once the computer's is here, all are.
+    paths = [strip.path for strip in strips()]
+
+    def announced(seat):
+        return [text for path, text in changes if path == paths[seat - 1]]
+
+    computer = [expected["strips"][1]]
+    deadline = time.monotonic() + TIMEOUT
+    while announced(2) != computer and time.monotonic() < deadline:
+        pump(POLL)
+    heard_strips = [announced(seat) for seat in range(1, 5)]
+    # Seat 1 was asked about each of its hands just after it was shown.
+    wanted = [[question.split(": ", 1)[1].rstrip(".") for question in expected["questions"]],
+              computer, [], []]
+    if heard_strips != wanted:
+        failures.append("strips announced %r, expected %r" % (heard_strips, wanted))
 
     # Closing by the menu as well: the game must end by itself.
     press(menu_item("Datei", "Beenden"))
