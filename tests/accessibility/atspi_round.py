@@ -38,8 +38,12 @@ def fail(message):
     sys.exit(1)
 
 
-def wait_for(what, condition, timeout=TIMEOUT):
-    """Polls condition until it gives something true; fails after timeout."""
+def wait_for(what, condition, timeout=TIMEOUT, found=None):
+    """Polls condition until it gives something true, and gives that.
+
+    Fails after timeout, saying what was awaited and, with found, what
+    found() says there is instead.
+    """
     deadline = time.monotonic() + timeout
     last_error = None
     while True:
@@ -50,7 +54,12 @@ def wait_for(what, condition, timeout=TIMEOUT):
         except Exception as error:  # the tree changes under us while we look
             last_error = error
         if time.monotonic() > deadline:
-            fail("timed out waiting for %s%s" % (what, " (%s)" % last_error if last_error else ""))
+            message = "timed out waiting for " + what
+            if last_error:
+                message += " (%s)" % last_error
+            if found:
+                message += "; " + found()
+            fail(message)
         pump(POLL)
 
 
@@ -273,45 +282,35 @@ def play(pyatspi, process, expected, tree_dir):
     press(ok)
     wait_for("the player entry to close", lambda: dialog("Spielereingabe") is None)
 
-    # The round: "Ja" to the first question, "Nein" to the second.
+    # The round: "Ja" to the first question, "Nein" to the second. The same
+    # dialog asks each time; a new question has a new description, since
+    # each answer "Ja" adds a card.
+    def question_other_than(previous):
+        question = dialog("Karte ziehen?")
+        return question if question is not None and question.description != previous else None
+
     press(menu_item("Spiel", "Neues Spiel"))
     heard = []
     previous = None
     for answer in ("Ja", "Nein"):
-        question = wait_for("question %d" % (len(heard) + 1),
-                            lambda: (lambda d: d if d is not None and d.description != previous else None)(
-                                dialog("Karte ziehen?")))
+        question = wait_for("question %d" % (len(heard) + 1), lambda: question_other_than(previous))
         previous = question.description
         heard.append(question.description)
         if tree_dir and len(heard) == 1:
             dump(app, os.path.join(tree_dir, "tree-at-question.txt"))
-        button = wait_for(answer, lambda: find(question, pyatspi.ROLE_PUSH_BUTTON, answer))
-        press(button)
+        press(wait_for(answer, lambda: find(question, pyatspi.ROLE_PUSH_BUTTON, answer)))
     if heard != expected["questions"]:
         failures.append("questions said %r, expected %r" % (heard, expected["questions"]))
 
     # The round ends with the computer's hand; no question follows.
-    after = wait_for("the question to close", lambda: (lambda d: "closed" if d is None else (
-        d if d.description != previous else None))(dialog("Karte ziehen?")))
-    if after != "closed":
-        fail("a third question came: %r" % after.description)
-
-    def round_over():
-        texts = [text_of(strip) for strip in strips()]
-        return texts if texts == expected["strips"] else None
-
-    deadline = time.monotonic() + TIMEOUT
-    texts = None
-    while time.monotonic() < deadline:
-        try:
-            texts = round_over()
-        except Exception:  # the tree changes under us while we look
-            texts = None
-        if texts:
-            break
-        pump(POLL)
-    if not texts:
-        failures.append("strips say %r, expected %r" % ([text_of(s) for s in strips()], expected["strips"]))
+    wait_for("the question to close",
+             lambda: dialog("Karte ziehen?") is None or question_other_than(previous) is not None)
+    third = dialog("Karte ziehen?")
+    if third is not None:
+        fail("a third question came: %r" % third.description)
+    wait_for("the strips to show the round's end",
+             lambda: [text_of(strip) for strip in strips()] == expected["strips"],
+             found=lambda: "strips say %r, expected %r" % ([text_of(s) for s in strips()], expected["strips"]))
     if tree_dir:
         dump(app, os.path.join(tree_dir, "tree-after-round.txt"))
 

@@ -233,6 +233,8 @@ void AccessibilityTest::stripsAndQuestionsInARound() {
         QString expected = QStringLiteral("Spieler %1: ").arg(seat) + handWords(asked) + u'.';
         if (over) expected += QStringLiteral(" Die Summe ist über 21.");
         QCOMPARE(accessible(dialog)->text(QAccessible::Description), expected);
+        // The strip beside the dialog says the same hand.
+        QCOMPARE(spoken(stripsOf(form)[static_cast<std::size_t>(seat - 1)]), handWords(asked));
         // The visible dialog says what it always says.
         QCOMPARE(accessible(dialog)->text(QAccessible::Name), QStringLiteral("Karte ziehen?"));
         QCOMPARE(F_KarteZiehen->Label1->text(), QStringLiteral("Noch eine Karte ziehen?"));
