@@ -28,6 +28,10 @@ packages=(
     # the install test: the validators, the icons' sizes, lintian; the
     # licence check
     desktop-file-utils appstream file lintian reuse
+    # the accessibility tests: Qt's private headers switch accessibility on
+    # in-process; end to end, an X server, a D-Bus session with the
+    # accessibility bus, and a screen reader's client library
+    qt6-base-private-dev xvfb dbus-daemon at-spi2-core python3-pyatspi
 )
 . scripts/require-packages.sh
 require_packages "${packages[@]}"

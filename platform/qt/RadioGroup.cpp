@@ -10,6 +10,9 @@ namespace platform {
 
 RadioGroup::RadioGroup(const QString& caption, const QStringList& items, QWidget* parent)
     : QGroupBox(caption, parent) {
+    // Screen readers name a group box inside another by the outer one's
+    // caption unless it has a name of its own; this group is its caption.
+    setAccessibleName(QString(caption).remove(u'&'));
     for (const QString& text : items) {
         auto* button = new QRadioButton(text, this);
         // Auto-exclusive buttons sharing a parent already move the selection

@@ -12,7 +12,7 @@ namespace platform {
 
 class PaintBox;
 
-// Static text named by the label whose buddy the strip is ("Spieler 1:");
+// A read-only paragraph named by the label whose buddy the strip is ("Spieler 1:");
 // its text is the strip's record, read through the text interface.
 class StripAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:

@@ -4,19 +4,27 @@
 # Plays a round of Kartello by AT-SPI alone, as a screen reader would, on an
 # X server and a D-Bus session of its own, and checks what the strips and the
 # question say against the deal the model gives.
-#   atspi_round.sh GAME EXPECTED_ROUND
+#   atspi_round.sh GAME EXPECTED_ROUND [TREE_DIR]
+# With TREE_DIR, the accessible tree at the first question and after the
+# round are written there.
 # A missing part (X server, D-Bus, the accessibility bus, pyatspi) is a
 # failure, not a reason to skip: ./build.sh installs all of them.
 set -euo pipefail
 
 game=$(realpath "$1")
 expected_round=$2
+tree_dir=("${@:3}")
 here=$(cd "$(dirname "$0")" && pwd)
 
 missing=()
-for tool in Xvfb dbus-run-session /usr/libexec/at-spi-bus-launcher /usr/bin/python3; do
+for tool in Xvfb dbus-run-session /usr/libexec/at-spi-bus-launcher /usr/libexec/at-spi2-registryd /usr/bin/python3; do
     command -v "$tool" >/dev/null || missing+=("$tool")
 done
+# Looked up, not imported: importing it without a session bus would start one.
+if [ -x /usr/bin/python3 ] &&
+    ! /usr/bin/python3 -c 'import importlib.util, sys; sys.exit(importlib.util.find_spec("pyatspi") is None)'; then
+    missing+=(pyatspi)
+fi
 if [ ${#missing[@]} -gt 0 ]; then
     echo "FAIL: missing ${missing[*]}; ./build.sh installs them" >&2
     exit 1
@@ -39,8 +47,9 @@ trap cleanup EXIT
 # accepts clients, so that parallel runs never share one.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
-for _ in $(seq 100); do
+for _ in $(seq 300); do
     [ -s "$work/display" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || break
     sleep 0.1
 done
 if [ ! -s "$work/display" ]; then
@@ -49,5 +58,9 @@ if [ ! -s "$work/display" ]; then
     exit 1
 fi
 export DISPLAY=":$(head -n 1 "$work/display")"
+# The accessibility bus puts its socket here: one of its own for each run.
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-timeout --kill-after=10 200 dbus-run-session -- /usr/bin/python3 "$here/atspi_round.py" "$game" "$work/expected.json"
+timeout --kill-after=10 200 dbus-run-session -- \
+    /usr/bin/python3 "$here/atspi_round.py" "$game" "$work/expected.json" "${tree_dir[@]}"
