@@ -61,6 +61,26 @@ BenchPicture palette8(const platform::Image& image) {
     return {"pal8", w.bytes(), offset};
 }
 
+// Bottom-up BI_RGB with 24 bits per pixel, as the pictures a user drops in
+// mostly are.
+BenchPicture rgb24(const platform::Image& image) {
+    const std::size_t stride = (static_cast<std::size_t>(image.width) * 3 + 3) / 4 * 4;
+    const std::size_t offset = 14 + 40;
+    bmptest::ByteWriter w;
+    bmptest::fileHeader(w, static_cast<std::uint32_t>(offset));
+    bmptest::infoHeader(w, {.width = image.width, .height = image.height, .bitCount = 24});
+    for (int y = image.height - 1; y >= 0; --y) {
+        for (int x = 0; x < image.width; ++x) {
+            const std::uint32_t colour = rgb(image.pixel(x, y));
+            w.u8(static_cast<std::uint8_t>(colour));
+            w.u8(static_cast<std::uint8_t>(colour >> 8));
+            w.u8(static_cast<std::uint8_t>(colour >> 16));
+        }
+        w.fill(stride - static_cast<std::size_t>(image.width) * 3, 0);
+    }
+    return {"rgb24", w.bytes(), offset};
+}
+
 // Bottom-up BI_RGB with 32 bits per pixel, the fourth byte 0 as most
 // programs write it.
 BenchPicture rgb32(const platform::Image& image) {
@@ -86,13 +106,14 @@ std::filesystem::path executableDirectory() {
 }
 
 std::vector<BenchPicture> benchPictures(const std::filesystem::path& cardDirectory) {
-    BenchPicture card{"card24", readFile(cardDirectory / kCardFile), 0};
+    BenchPicture card{"card", readFile(cardDirectory / kCardFile), 0};
     const auto& f = card.file;
     if (f.size() < 14) throw std::runtime_error(std::string(kCardFile) + " is too short");
     card.pixelOffset = f[10] | f[11] << 8 | f[12] << 16 | static_cast<std::size_t>(f[13]) << 24;
     const platform::Image image = platform::decodeBmp(card.file);
     std::vector<BenchPicture> pictures;
     pictures.push_back(std::move(card));
+    pictures.push_back(rgb24(image));
     pictures.push_back(palette8(image));
     pictures.push_back(rgb32(image));
     return pictures;

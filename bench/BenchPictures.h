@@ -11,7 +11,7 @@
 namespace bench {
 
 struct BenchPicture {
-    std::string name;                 // shown in the table: "card24", "pal8", "rgb32"
+    std::string name;                 // shown in the table: "card", "rgb24", "pal8", "rgb32"
     std::vector<std::uint8_t> file;   // the whole .bmp file
     std::size_t pixelOffset = 0;      // where its pixel bytes start
 };

@@ -59,7 +59,7 @@ void registerDecodeBenchmarks(const std::vector<BenchPicture>& pictures) {
         QImage reference;
         if (!reference.loadFromData(picture.file.data(), static_cast<int>(picture.file.size()), "BMP"))
             throw std::runtime_error("Qt cannot read " + picture.name);
-        reference = reference.convertToFormat(QImage::Format_RGB32);
+        reference = reference.convertToFormat(QImage::Format_ARGB32);
         bool same = reference.width() == decoded.width && reference.height() == decoded.height;
         for (int y = 0; same && y < decoded.height; ++y)
             same = std::memcmp(reference.constScanLine(y), &decoded.pixels[static_cast<std::size_t>(y) * decoded.width],

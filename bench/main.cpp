@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
         auto has = [&](const std::string& name) { return m.count(name) != 0; };
 
         std::vector<Row> rows;
-        for (const char* picture : {"card24", "pal8", "rgb32"}) {
+        for (const char* picture : {"card", "rgb24", "pal8", "rgb32"}) {
             const std::string prefix = std::string("decode/") + picture + "/";
             if (!has(prefix + "ours")) continue;
             const double ours = m.at(prefix + "ours");
@@ -120,7 +120,7 @@ int main(int argc, char** argv) {
                 const char* label;
                 const char* goal;
             } references[] = {{"qt", "Qt QImage", "<= 1"}, {"stb", "stb_image", "<= 1"},
-                              {"memcpy", "memcpy of pixel bytes", std::string(picture) == "card24" ? "<= 3" : "-"}};
+                              {"memcpy", "memcpy of pixel bytes", std::string(picture) == "card" ? "<= 3" : "-"}};
             for (const auto& reference : references) {
                 if (!has(prefix + reference.name)) continue;
                 const double other = m.at(prefix + reference.name);
