@@ -413,17 +413,14 @@ void decodeRow(const std::uint8_t* in, std::uint32_t* out, std::size_t count, un
         rgb24Row(rgb24Kernel, in, out, count);
         break;
     case 32:
-        if (masked.plain() && std::endian::native == std::endian::little) {
-            // The stored bytes are already our pixels, the usual 32-bit file
-            // and the game's own pictures among them: one copy, and the
-            // alpha set afterwards where the file has none.
+        if (masked.plain() && masked.hasAlpha() && std::endian::native == std::endian::little)
+            // The stored bytes are already our pixels, as in the game's own
+            // pictures: one copy.
             std::memcpy(out, in, count * sizeof(std::uint32_t));
-            if (!masked.hasAlpha())
-                for (std::size_t x = 0; x < count; ++x) out[x] |= kOpaque;
-        } else if (masked.plain() && masked.hasAlpha())
+        else if (masked.plain() && masked.hasAlpha())
             for (std::size_t x = 0; x < count; ++x) out[x] = load32(in + 4 * x);
         else if (masked.plain())
-            for (std::size_t x = 0; x < count; ++x) out[x] = kOpaque | load24(in + 4 * x);
+            for (std::size_t x = 0; x < count; ++x) out[x] = kOpaque | load32(in + 4 * x);
         else
             for (std::size_t x = 0; x < count; ++x) out[x] = masked(load32(in + 4 * x));
         break;
