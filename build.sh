@@ -20,8 +20,9 @@ packages=(
     # the game: its build draws the card pictures and the icon from the
     # Standard deck of KDE's card decks with QtSvg
     cmake make g++ qt6-base-dev qt6-svg-dev kdegames-card-data-kf5
-    # the Debian package, made from the files git tracks
-    dpkg-dev debhelper git
+    # the Debian package, made from the files git tracks; dpkg-buildpackage
+    # refuses to start without build-essential
+    dpkg-dev debhelper build-essential git
     # the tests, and the benchmarks against stb_image; the windows' text in
     # the tests is drawn in DejaVu Sans, the sans-serif font fontconfig picks
     libgtest-dev libbenchmark-dev libstb-dev fonts-dejavu-core
