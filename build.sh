@@ -9,13 +9,17 @@
 # runs as the user who called sudo.
 set -euo pipefail
 cd "$(dirname "$0")"
+# The checkout may belong to another user than the one building, as a clone
+# made by CI or by sudo's caller does: git, and reuse through it, read it all
+# the same.
+export GIT_CONFIG_COUNT=1 GIT_CONFIG_KEY_0=safe.directory GIT_CONFIG_VALUE_0="$PWD"
 
 usage() { echo "usage: $0 run|test|package" >&2; exit 2; }
 [ $# -eq 1 ] || usage
 mode=$1
 case "$mode" in run|test|package) ;; *) usage ;; esac
 
-# Everything the build, the package and the tests use.
+# The game itself, and the Debian package made from it: all that package needs.
 packages=(
     # the game: its build draws the card pictures and the icon from the
     # Standard deck of KDE's card decks with QtSvg
@@ -23,6 +27,9 @@ packages=(
     # the Debian package, made from the files git tracks; dpkg-buildpackage
     # refuses to start without build-essential
     dpkg-dev debhelper build-essential git
+)
+# What the tests and the benchmarks use besides, which run and test build too.
+test_packages=(
     # the tests, and the benchmarks against stb_image; the windows' text in
     # the tests is drawn in DejaVu Sans, the sans-serif font fontconfig picks
     libgtest-dev libbenchmark-dev libstb-dev fonts-dejavu-core
@@ -34,25 +41,24 @@ packages=(
     # accessibility bus, and a screen reader's client library
     qt6-base-private-dev xvfb dbus-daemon at-spi2-core python3-pyatspi
 )
+[ "$mode" = package ] || packages+=("${test_packages[@]}")
 . scripts/require-packages.sh
 require_packages "${packages[@]}"
 
-# Only the packages need root. The build and the game belong to the user
-# behind sudo, so that the checkout gets no root-owned folders and no window
-# runs as root; runuser keeps the environment sudo passed on, the display's
-# included.
-if [ "$(id -u)" -eq 0 ] && [ -n "${SUDO_USER:-}" ] && [ "$SUDO_USER" != root ]; then
-    exec runuser -u "$SUDO_USER" -- "$PWD/build.sh" "$mode"
-fi
+run_as_sudo_user "$PWD/build.sh" "$mode"
+
+# A folder an earlier run as root left behind cannot be built in.
+for dir in build build-sanitize; do
+    if [ -e "$dir" ] && [ ! -w "$dir" ]; then
+        echo "$PWD/$dir is not writable by $(id -un); an earlier run as root made it? Remove it first." >&2
+        exit 1
+    fi
+done
 
 jobs=$(nproc)
 
 build() {  # build DIR [cmake options...]
     local dir=$1; shift
-    if [ -e "$dir" ] && [ ! -w "$dir" ]; then
-        echo "$PWD/$dir is not writable by $(id -un); an earlier run as root made it? Remove it first." >&2
-        exit 1
-    fi
     cmake -S . -B "$dir" -DKARTELLO_WERROR=ON "$@"
     cmake --build "$dir" --parallel "$jobs"
 }

@@ -10,6 +10,7 @@ cd "$(dirname "$0")/.."
 . scripts/require-packages.sh
 require_packages cmake make g++ qt6-base-dev qt6-svg-dev kdegames-card-data-kf5 \
     libbenchmark-dev libstb-dev fonts-dejavu-core
+run_as_sudo_user "$PWD/bench/run.sh" "$@"
 
 # The build type the game is played with, so that the figures are the game's.
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKARTELLO_WERROR=ON \

@@ -11,6 +11,7 @@ build="$root/build-fuzz"
 
 . "$root/scripts/require-packages.sh"
 require_packages cmake make clang libclang-rt-14-dev
+run_as_sudo_user "$root/fuzz/run.sh" "$@"
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DKARTELLO_FUZZ=ON -DKARTELLO_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j "$workers"

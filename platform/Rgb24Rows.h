@@ -8,8 +8,9 @@
 
 namespace platform {
 
-// The card pictures are 24-bit, and turning their rows into 32-bit pixels is
-// most of their decoding, so this loop has a variant for SSSE3 registers. The
+// Most pictures a user drops in are 24-bit, and turning their rows into
+// 32-bit pixels is most of their decoding, so this loop has a variant for
+// SSSE3 registers. The
 // decoder uses it where the processor has them; the tests run it, where
 // supported, against the plain loop.
 enum class Rgb24Kernel { plain, ssse3 };

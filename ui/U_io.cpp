@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QScopedValueRollback>
 
 #include <array>
 
@@ -102,9 +103,10 @@ void TForm1::runMenuHandler(const std::function<void()>& handler) {
     // The modal windows keep the user's mouse and keyboard from the menu,
     // but not an item triggered some other way; such an item does nothing.
     if (busy_) return;
-    busy_ = true;
-    platform::runGuarded(this, handler);
-    busy_ = false;
+    {
+        const QScopedValueRollback<bool> running(busy_, true);
+        platform::runGuarded(this, handler);
+    }
     if (closePending_) {
         closePending_ = false;
         close();

@@ -75,6 +75,16 @@ def pump(seconds):
             time.sleep(0.005)
 
 
+def stop(process):
+    if process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
 def start_accessibility_bus():
     from gi.repository import Gio, GLib
 
@@ -91,7 +101,11 @@ def start_accessibility_bus():
                                   1000, None)
         return reply.unpack()[0]
 
-    bus = wait_for("the accessibility bus", address)
+    try:
+        bus = wait_for("the accessibility bus", address)
+    except BaseException:
+        stop(launcher)
+        raise
     accessibility_bus.append(Gio.DBusConnection.new_for_address_sync(
         bus, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION,
         None, None))
@@ -202,27 +216,23 @@ def main():
         fail("no DISPLAY")
 
     launcher = start_accessibility_bus()
+    process = None
     try:
-        import pyatspi
-    except ImportError as error:
-        fail("pyatspi is missing (%s); ./build.sh installs python3-pyatspi" % error)
+        try:
+            import pyatspi
+        except ImportError as error:
+            fail("pyatspi is missing (%s); ./build.sh installs python3-pyatspi" % error)
 
-    environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
-    environment.pop("QT_SCALE_FACTOR", None)
-    # The game finds its card pictures by relative name in its own folder.
-    process = subprocess.Popen([game], cwd=os.path.dirname(game), env=environment)
-    try:
+        environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+        environment.pop("QT_SCALE_FACTOR", None)
+        # The game finds its card pictures by relative name in its own folder.
+        process = subprocess.Popen([game], cwd=os.path.dirname(game), env=environment)
         play(pyatspi, process, expected, tree_dir)
     finally:
-        if process.poll() is None:
-            process.terminate()
-            try:
-                process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
-        launcher.terminate()
-        launcher.wait(timeout=10)
+        # Whatever ended the round, nothing it started outlives the test.
+        if process is not None:
+            stop(process)
+        stop(launcher)
     if failures:
         for failure in failures:
             print("FAIL: " + failure, file=sys.stderr)

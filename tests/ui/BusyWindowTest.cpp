@@ -34,7 +34,9 @@ void deliver(TForm1& form, Arrival arrival) {
     case Arrival::neuesSpiel: form.MI_neuesSpiel->trigger(); break;
     case Arrival::beenden: form.MI_Beenden->trigger(); break;
     case Arrival::close: form.close(); break;
-    // The platform's request, as the window manager's close button makes it.
+    // The window's own close, as the platform's window asks for it. A window
+    // manager's close request never gets this far while a modal window
+    // blocks the main window: Qt drops it.
     case Arrival::windowSystemClose: form.windowHandle()->close(); break;
     // What the platform sends when the session ends: the application is
     // asked to quit, and it asks every window to close.
