@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
@@ -166,9 +167,15 @@ private:
     int otherTextEvents_ = 0;
 };
 
-// Runs the event loop until the announcements gathered so far are out.
+// Runs the event loop until the announcements gathered so far are out. The
+// strips send them from zero-interval timers, and timers that are due fire in
+// the order they were started: once a timer started now has fired, every
+// announcement before it has been sent, so a check that nothing more was said
+// afterwards means something.
 void settle() {
-    for (int pass = 0; pass < 3; ++pass) QCoreApplication::processEvents();
+    bool reached = false;
+    QTimer::singleShot(0, [&reached] { reached = true; });
+    QVERIFY(QTest::qWaitFor([&reached] { return reached; }, 5000));
 }
 
 }  // namespace
