@@ -22,7 +22,10 @@ void showError(QWidget* parent, const std::string& message) {
     QMessageBox box(QMessageBox::Critical, caption,
                     QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())),
                     QMessageBox::Ok, parent);
-    // The icon is a picture without words; a screen reader names it.
+    // The icon is a picture without words; a screen reader names it. Qt
+    // offers no call for that, so the label is found by the object name Qt
+    // gives it; should a later Qt rename it, the box stays as it is and the
+    // accessibility test says so.
     if (auto* icon = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")))
         icon->setAccessibleName(QStringLiteral("Fehler"));
     box.exec();
