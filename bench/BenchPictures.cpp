@@ -4,6 +4,7 @@
 
 #include "support/BmpBuilder.h"
 #include "platform/BmpDecoder.h"
+#include "platform/BmpEncoder.h"
 
 #include <fstream>
 #include <iterator>
@@ -61,26 +62,6 @@ BenchPicture palette8(const platform::Image& image) {
     return {"pal8", w.bytes(), offset};
 }
 
-// Bottom-up BI_RGB with 24 bits per pixel, as the pictures a user drops in
-// mostly are.
-BenchPicture rgb24(const platform::Image& image) {
-    const std::size_t stride = (static_cast<std::size_t>(image.width) * 3 + 3) / 4 * 4;
-    const std::size_t offset = 14 + 40;
-    bmptest::ByteWriter w;
-    bmptest::fileHeader(w, static_cast<std::uint32_t>(offset));
-    bmptest::infoHeader(w, {.width = image.width, .height = image.height, .bitCount = 24});
-    for (int y = image.height - 1; y >= 0; --y) {
-        for (int x = 0; x < image.width; ++x) {
-            const std::uint32_t colour = rgb(image.pixel(x, y));
-            w.u8(static_cast<std::uint8_t>(colour));
-            w.u8(static_cast<std::uint8_t>(colour >> 8));
-            w.u8(static_cast<std::uint8_t>(colour >> 16));
-        }
-        w.fill(stride - static_cast<std::size_t>(image.width) * 3, 0);
-    }
-    return {"rgb24", w.bytes(), offset};
-}
-
 // Bottom-up BI_RGB with 32 bits per pixel, the fourth byte 0 as most
 // programs write it.
 BenchPicture rgb32(const platform::Image& image) {
@@ -113,7 +94,8 @@ std::vector<BenchPicture> benchPictures(const std::filesystem::path& cardDirecto
     const platform::Image image = platform::decodeBmp(card.file);
     std::vector<BenchPicture> pictures;
     pictures.push_back(std::move(card));
-    pictures.push_back(rgb24(image));
+    // The 24-bit file every older card picture is, as a user may drop one in.
+    pictures.push_back({"rgb24", platform::encodeBmp24(image), 14 + 40});
     pictures.push_back(palette8(image));
     pictures.push_back(rgb32(image));
     return pictures;
