@@ -1,0 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Kartello developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The window icon built into the program from the files in icon_files.
+add_library(application_icon STATIC ApplicationIcon.cpp)
+target_include_directories(application_icon PUBLIC ${PROJECT_SOURCE_DIR})
+target_link_libraries(application_icon PUBLIC Qt6::Gui)
+qt_add_resources(application_icon application_icon_files PREFIX /kartello/icons FILES ${icon_files})
