@@ -12,14 +12,11 @@ export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
 
 # Wine hands a Windows program no QT_ variable, only each one written as
-# WINEQT_; and an offscreen screen's file needs a Windows path, which Z: is.
+# WINEQT_. A Unix path in one, such as an offscreen screen's file, works
+# as it is: without a drive it names the current drive's, Z:, which is /.
 while IFS='=' read -r name _; do
     case "$name" in
-    QT_*)
-        value=${!name}
-        value=${value//configfile=\//configfile=Z:\/}
-        export "WINE$name=$value"
-        ;;
+    QT_*) export "WINE$name=${!name}" ;;
     esac
 done < <(env)
 # Without a console, Qt would log to the debugger; the tests' output is

@@ -9,6 +9,7 @@ if(NOT KARTELLO_MAGICK)
     "The Windows icon is put together with ImageMagick's convert. Install it with:\n"
     "  sudo apt-get install imagemagick")
 endif()
+include(${PROJECT_SOURCE_DIR}/cards/CardFiles.cmake)
 set(icon_pngs)
 foreach(side IN LISTS KARTELLO_ICON_SIDES)
   list(APPEND icon_pngs ${KARTELLO_ICON_THEME_BUILD_DIR}/${side}x${side}/apps/${KARTELLO_APP_ID}.png)

@@ -114,9 +114,9 @@ TEST_F(SpielTest, RoundWithAllSeatsAbsentOnlyBlanksAndShuffles) {
 TEST_F(SpielTest, DefaultSeatsPlayTheFirstDeal) {
     seats_ = {{{"Spieler", kHuman}, {"Computer", kComputer}, {"Spieler 3", kAbsent}, {"Spieler 4", kAbsent}}};
     auto spiel = neuesSpiel();
-    // A second round must not read a picture file again.
-    std::filesystem::remove_all(cards_.path());
-    std::filesystem::create_directories(cards_.path());
+    // A second round must not read a picture file again. The files go, not
+    // the folder: Windows will not remove the current directory.
+    for (const std::string& name : testsupport::cardFileNames()) cards_.remove(name);
 
     spiel->Runde();  // the human answers "Nein" at once
     EXPECT_EQ(offered_, std::vector<bool>{true});

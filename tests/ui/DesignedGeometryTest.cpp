@@ -10,12 +10,14 @@
 #include "ui/Forms.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QMainWindow>
 #include <QTest>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <utility>
@@ -254,7 +256,12 @@ void DesignedGeometryTest::bitButtonFace() {
     QRgb ground = 0;
     face.forEachDevicePixel(bevel, bevel, [&ground](QRgb pixel) { ground = pixel; });
     const QRect glyphArea = glyph.adjusted(-1, -1, 1, 1);
-    const QRect captionArea = caption.adjusted(-1, -1, 1, 1);
+    // A first letter that reaches left of its advance, as J does in DejaVu
+    // Sans, inks its bearing's width before the caption's box.
+    const QString shown = QString(button->text()).remove(u'&');
+    const qreal bearing =
+        shown.isEmpty() ? 0 : std::min<qreal>(0, QFontMetricsF(button->font()).leftBearing(shown.front()));
+    const QRect captionArea = caption.adjusted(-1 + int(std::floor(bearing)), -1, 1, 1);
     int glyphInk = 0, glyphColoured = 0, captionInk = 0;
     for (int y = bevel; y < face.height() - bevel; ++y)
         for (int x = bevel; x < face.width() - bevel; ++x) {
