@@ -21,9 +21,12 @@ packages=(
     # Qt's source and its build; the cross compiler with POSIX threads, whose
     # C++11 threads Qt needs
     dpkg-dev ninja-build g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
-    # the tests: GoogleTest's source, the font they measure, Wine; the
-    # installer's check on an X server of its own
-    libgtest-dev fonts-dejavu-core wine64 xvfb openbox xdotool imagemagick
+    # the tests: GoogleTest, its source too, the font they measure, Qt's
+    # private headers that the native test build's configuration asks
+    # for, Wine; the installer's check on an X server of its own, which
+    # reads the totals off the screen
+    libgtest-dev fonts-dejavu-core qt6-base-private-dev wine64
+    xvfb openbox xdotool imagemagick tesseract-ocr tesseract-ocr-eng
     # the deliverables
     nsis zip unzip
 )
@@ -58,8 +61,10 @@ step "Static Qt for Windows"
 windows_qt_build "$jobs"
 
 step "Card pictures and icons (native build)"
-cmake -S . -B "$out/native" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DKARTELLO_WERROR=ON >/dev/null
-cmake --build "$out/native" --parallel "$jobs" --target card_pictures application_icons
+# Also the model's own account of the first round, which the installed game
+# must play the same.
+cmake -S . -B "$out/native" -DCMAKE_BUILD_TYPE=Release -DKARTELLO_WERROR=ON >/dev/null
+cmake --build "$out/native" --parallel "$jobs" --target card_pictures application_icons ExpectedRound
 
 step "Wine prefix"
 # No display: the tests draw offscreen, and Wine then opens no window.
@@ -87,7 +92,7 @@ step "Zip and installer"
 windows_package "$out" "$version"
 
 step "Installer end to end under Wine"
-tests/windows/installer_round.sh "$installer" "$out/native" "$out/screenshots"
+tests/windows/installer_round.sh "$installer" "$out/native/bin/ExpectedRound" "$out/screenshots"
 
 step ""
 echo "The Windows zip:       $zip"

@@ -41,7 +41,8 @@ windows_package() {  # OUT VERSION
     stage=$out/stage/$name
     rm -rf "$out/stage"
     mkdir -p "$stage"
-    cp "$out/cross/bin/Kartello.exe" "$stage/"
+    # Without its symbols: half the size, and no player reads them.
+    x86_64-w64-mingw32-strip -o "$stage/Kartello.exe" "$out/cross/bin/Kartello.exe"
     cp "$out/cross/bin/"*.bmp "$stage/"
     windows_licences "$stage/licences"
     cp "$out/cross/ui/Kartello.ico" "$out/stage/"

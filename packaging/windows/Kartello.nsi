@@ -6,7 +6,9 @@
 ;   setup.exe                 asks: per machine (administrators) or per user
 ;   setup.exe /S              silent, per machine where allowed, else per user
 ;   setup.exe /S /CurrentUser silent, per user
-Unicode true
+; A 64-bit installer, like the game: it runs where the game runs, with
+; the 64-bit Program Files and registry as its own.
+Target amd64-unicode
 !define APP "Kartello"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${APP}"
 
@@ -17,7 +19,6 @@ Unicode true
 !define MULTIUSER_INSTALLMODE_INSTDIR "${APP}"
 !include MultiUser.nsh
 !include MUI2.nsh
-!include x64.nsh
 
 Name "${APP} ${VERSION}"
 OutFile "${OUTFILE}"
@@ -43,16 +44,10 @@ VIAddVersionKey "CompanyName" "Kartello developers"
 !insertmacro MUI_LANGUAGE "English"
 
 Function .onInit
-  ${IfNot} ${RunningX64}
-    MessageBox MB_OK|MB_ICONSTOP "${APP} needs 64-bit Windows."
-    Abort
-  ${EndIf}
-  SetRegView 64
   !insertmacro MULTIUSER_INIT
 FunctionEnd
 
 Function un.onInit
-  SetRegView 64
   !insertmacro MULTIUSER_UNINIT
 FunctionEnd
 
