@@ -92,7 +92,7 @@ step "Zip and installer"
 windows_package "$out" "$version"
 
 step "Installer end to end under Wine"
-tests/windows/installer_round.sh "$installer" "$out/native/bin/ExpectedRound" "$out/screenshots"
+tests/windows/installer_round.sh "$installer" "$out/native/bin/ExpectedRound" "$out/screenshots" "$zip"
 
 step ""
 echo "The Windows zip:       $zip"

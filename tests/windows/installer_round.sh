@@ -6,14 +6,15 @@
 # round with xdotool, reads the strips' totals off the screen and checks
 # them against the deal the model gives, quits, uninstalls, and expects
 # nothing of the installation left.
-#   installer_round.sh SETUP_EXE EXPECTED_ROUND SCREENSHOT_DIR
+#   installer_round.sh SETUP_EXE EXPECTED_ROUND SCREENSHOT_DIR [ZIP]
 # EXPECTED_ROUND is the native build's ExpectedRound, which prints the round
 # as the model plays it; the screenshots of the round are kept in
-# SCREENSHOT_DIR.
+# SCREENSHOT_DIR. With ZIP, the game unpacked from it plays the same round.
 set -euo pipefail
 setup=$(realpath "$1")
 expected_round=$2
 shots=$3
+zip=${4:+$(realpath "$4")}
 mkdir -p "$shots"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/kartello-installer.XXXXXX")
@@ -72,12 +73,6 @@ link='C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Kartello.lnk'
 [ -f "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Kartello.lnk" ] ||
     fail "no Start-menu entry"
 
-# The entry's own target and working folder: the game loads its pictures
-# by relative name, so a wrong folder shows an error box at the first deal.
-(cd "$work" && "$wine" start "$link" >"$work/game.log" 2>&1)
-wait_until 60 "the game's window" xdotool search --onlyvisible --name '^Kartello$'
-main=$(xdotool search --onlyvisible --name '^Kartello$' | head -n1)
-
 visible() { xdotool search --onlyvisible --name "$1"; }
 gone() { ! xdotool search --onlyvisible --name "$1"; }
 # Keys go to the window named, made the active one first, as a click on it
@@ -95,50 +90,71 @@ keys() { keys_to '^Kartello$' "$@"; }
 strip_sum() { import -window root -crop 600x1024+0+0 rgb:- | md5sum; }
 strip_changed() { [ "$(strip_sum)" != "$1" ]; }
 
-keys alt+d n
-wait_until 20 "the player entry" visible '^Spielereingabe$'
-keys_to '^Spielereingabe$' Return
-wait_until 20 "the player entry to close" gone '^Spielereingabe$'
-keys alt+s n
-wait_until 20 "the first question" visible '^Karte ziehen\?$'
-import -window root "$shots/first-question.png"
-# The next question follows at once, in the same window: that the answer
-# was taken shows in the player's strip, which gets the card.
-strip_before=$(strip_sum)
-keys_to '^Karte ziehen\?$' j
-wait_until 20 "the card the first answer takes" strip_changed "$strip_before"
-wait_until 20 "the second question" visible '^Karte ziehen\?$'
-import -window root "$shots/second-question.png"
-keys_to '^Karte ziehen\?$' n
-wait_until 20 "the second answer to be taken" gone '^Karte ziehen\?$'
-# An error box on the way would be a window of its own.
-sleep 1  # the computer's cards are drawn after the last answer; nothing to wait on but the drawing
-others=$(xdotool search --onlyvisible --name '.' | while read -r w; do xdotool getwindowname "$w" || true; done |
-    grep -vx 'Kartello' | sort -u || true)
-[ -z "$others" ] || fail "windows besides the game's: $(printf '%s; ' "$others")"
-import -window root "$shots/round.png"
-
-# The totals, read off the screen: each strip, a quarter of the window's
-# height, writes its total in the right half; trimmed to its ink and
-# enlarged, one line at a time, the text reads reliably. Wine gives no
-# other way to ask the window what it shows from out here.
-eval "$(xdotool getwindowgeometry --shell "$main")"
-shown=
-for seat in 0 1 2 3; do
-    convert "$shots/round.png" -crop "$((WIDTH / 2))x$((HEIGHT / 4))+$((X + WIDTH / 2))+$((Y + seat * HEIGHT / 4))" \
-        +repage -colorspace Gray -fuzz 10% -trim +repage -resize 400% -bordercolor white -border 40 \
-        "$work/strip$seat.png" 2>>"$work/convert.log"  # an empty strip trims to nothing, and says so
-    tesseract "$work/strip$seat.png" "$work/strip$seat" --psm 7 >/dev/null 2>&1 ||
-        fail "tesseract could not read the screen"
-    shown+=$(grep -o 'Summe: *[0-9]*' "$work/strip$seat.txt" | sed 's/ //g; s/$/ /' | tr -d '\n' || true)
-done
+# The totals on the screen, as "Summe:4 Summe:22 ": each strip, a quarter
+# of the window's height, writes its total in the right half; trimmed to
+# its ink and enlarged, one line at a time, the text reads reliably. Wine
+# gives no other way to ask the window what it shows from out here.
+totals_shown() {  # SCREENSHOT
+    local seat X Y WIDTH HEIGHT SCREEN WINDOW
+    eval "$(xdotool getwindowgeometry --shell "$main")"
+    for seat in 0 1 2 3; do
+        convert "$1" -crop "$((WIDTH / 2))x$((HEIGHT / 4))+$((X + WIDTH / 2))+$((Y + seat * HEIGHT / 4))" \
+            +repage -colorspace Gray -fuzz 10% -trim +repage -resize 400% -bordercolor white -border 40 \
+            "$work/strip$seat.png" 2>>"$work/convert.log"  # an empty strip trims to nothing, and says so
+        tesseract "$work/strip$seat.png" "$work/strip$seat" --psm 7 >/dev/null 2>&1 ||
+            fail "tesseract could not read the screen"
+        grep -o 'Summe: *[0-9]*' "$work/strip$seat.txt" | sed 's/ //g; s/$/ /' | tr -d '\n' || true
+    done
+}
 wanted=$(sed 's/.*"strips"//' "$work/expected.json" | grep -o 'Summe: [0-9]*' | sed 's/ //g; s/$/ /' | tr -d '\n' || true)
 [ -n "$wanted" ] || fail "the model's deal names no total"
-[ "$shown" = "$wanted" ] || fail "the strips show '$shown', the model's deal '$wanted'"
+shows_the_deal() {  # SCREENSHOT
+    import -window root "$1"
+    shown=$(totals_shown "$1")
+    [ "$shown" = "$wanted" ]
+}
 
-keys alt+d b
-wait_until 20 "the game to end" gone '^Kartello$'
-"/usr/lib/wine/wineserver" -w
+# Plays the first round of a fresh game with the player entry's defaults,
+# "Ja" once and then "Nein", checks the totals against the model's and
+# quits. Screenshots go to SHOTS/NAME-*.png.
+play_round() {  # NAME
+    local name=$1 strip_before others
+    wait_until 60 "the game's window" visible '^Kartello$'
+    main=$(xdotool search --onlyvisible --name '^Kartello$' | head -n1)
+    keys alt+d n
+    wait_until 20 "the player entry" visible '^Spielereingabe$'
+    keys_to '^Spielereingabe$' Return
+    wait_until 20 "the player entry to close" gone '^Spielereingabe$'
+    keys alt+s n
+    wait_until 20 "the first question" visible '^Karte ziehen\?$'
+    import -window root "$shots/$name-first-question.png"
+    # The next question follows at once, in the same window: that the
+    # answer was taken shows in the player's strip, which gets the card.
+    strip_before=$(strip_sum)
+    keys_to '^Karte ziehen\?$' j
+    wait_until 20 "the card the first answer takes" strip_changed "$strip_before"
+    wait_until 20 "the second question" visible '^Karte ziehen\?$'
+    keys_to '^Karte ziehen\?$' n
+    wait_until 20 "the second answer to be taken" gone '^Karte ziehen\?$'
+    # The computer's cards follow the last answer, one by one.
+    shown=
+    local deadline=$((SECONDS + 30))
+    until shows_the_deal "$shots/$name-round.png"; do
+        [ $SECONDS -lt $deadline ] || fail "$name: the strips show '$shown', the model's deal '$wanted'"
+    done
+    # An error box on the way would be a window of its own.
+    others=$(xdotool search --onlyvisible --name '.' | while read -r w; do xdotool getwindowname "$w" || true; done |
+        grep -vx 'Kartello' | sort -u || true)
+    [ -z "$others" ] || fail "$name: windows besides the game's: $(printf '%s; ' "$others")"
+    keys alt+d b
+    wait_until 20 "the game to end" gone '^Kartello$'
+    /usr/lib/wine/wineserver -w
+}
+
+# The entry's own target and working folder: the game loads its pictures
+# by relative name, so a wrong folder shows an error box at the first deal.
+(cd "$work" && "$wine" start "$link" >"$work/game.log" 2>&1)
+play_round installed
 
 uninstaller=$(sed -n 's/.*REG_SZ *"\(.*\)" *\(.*\)/\1|\2/p' "$work/uninstall")
 timeout 120 "$wine" "${uninstaller%%|*}" ${uninstaller#*|} /S || fail "the uninstaller failed"
@@ -148,4 +164,12 @@ timeout 120 "$wine" "${uninstaller%%|*}" ${uninstaller#*|} /S || fail "the unins
 "$wine" reg query "$uninstall_key" >/dev/null 2>&1 && fail "the uninstaller left its registry entry"
 listing >"$work/after"
 diff "$work/before" "$work/after" >"$work/left" || fail "left behind: $(tr '\n' ' ' <"$work/left")"
-echo "PASS: installed, played a round ($shown), uninstalled without a trace"
+
+# The zip's folder, unpacked anywhere, is a game of its own.
+if [ -n "$zip" ]; then
+    mkdir "$work/unpacked"
+    unzip -q "$zip" -d "$work/unpacked"
+    (cd "$work/unpacked"/*/ && "$wine" Kartello.exe >"$work/zip-game.log" 2>&1 &)
+    play_round unpacked
+fi
+echo "PASS: installed, played a round ($shown), uninstalled without a trace${zip:+; the unpacked zip played the same}"
