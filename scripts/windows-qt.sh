@@ -59,7 +59,8 @@ windows_qt_build() {  # JOBS
              "$windows_qt_cxx" --version | head -n1;
              dpkg-query -W -f='${Version}\n' g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev; } |
            sha256sum | cut -c1-16)
-    cache=${XDG_CACHE_HOME:-$HOME/.cache}/kartello
+    # The user's own home, not $HOME: through sudo, HOME may still be root's.
+    cache=${XDG_CACHE_HOME:-$(getent passwd "$(id -u)" | cut -d: -f6)/.cache}/kartello
     qt_prefix=$cache/qt-$version-windows-x64-$key
     windows_qt_source_version=$version
     if [ -f "$qt_prefix/.complete" ]; then
@@ -71,8 +72,11 @@ windows_qt_build() {  # JOBS
     rm -rf "$qt_prefix" "$work"
     echo "Building a static Qt $version for Windows in $work (minutes; once)"
     mkdir -p "$work"
-    (cd "$work" && apt-get source -q "qt6-base=$version") ||
-        { echo "apt-get found no qt6-base $version source package." >&2; exit 1; }
+    (cd "$work" && apt-get source -q "qt6-base=$version") || {
+        echo "apt-get found no qt6-base $version source package; run ./build.sh windows as root once," >&2
+        echo "which adds the mirror's deb-src entry." >&2
+        exit 1
+    }
     src=$(echo "$work"/qt6-base-*/)
     # Qt's own toolchain file, which the game's build uses, loads this one:
     # it stays with the installed Qt.
