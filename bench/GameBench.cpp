@@ -111,18 +111,17 @@ void roundOurs(benchmark::State& state, const fs::path& cards) {
     if (strips[3].blanks == 0) state.SkipWithError("the round drew nothing");
 }
 
-// What every round must do at the least: shuffle, that is 2000 draws of the
-// random source and 1000 exchanges of two cards.
-void roundFloor(benchmark::State& state) {
-    std::array<std::unique_ptr<int>, 53> karten;
-    for (std::size_t i = 0; i < karten.size(); ++i) karten[i] = std::make_unique<int>(static_cast<int>(i));
+// The floor: the round's own shuffle and nothing else. Every round starts
+// with TKartenspiel::Mischen, 2000 draws of the random source and 1000
+// exchanges of two cards, and the rest of the round (dealing, totals,
+// drawing on the strips) only adds to it; so this is the same code on the
+// same deck, and the round can never be faster than it.
+void roundFloor(benchmark::State& state, const fs::path& cards) {
+    const CardCopy copy(cards);
+    TKartenspiel deck;
     for (auto _ : state) {
-        for (int i = 0; i < 1000; ++i) {
-            const int a = Zufallszahl(52) + 1;
-            const int b = Zufallszahl(52) + 1;
-            std::swap(karten[static_cast<std::size_t>(a)], karten[static_cast<std::size_t>(b)]);
-        }
-        benchmark::DoNotOptimize(karten.data());
+        deck.Mischen();
+        benchmark::DoNotOptimize(deck.Karten[1].get());
         benchmark::ClobberMemory();
     }
 }
@@ -133,7 +132,7 @@ void registerGameBenchmarks(const fs::path& cardDirectory) {
     benchmark::RegisterBenchmark("deck/ours", deckOurs, cardDirectory);
     benchmark::RegisterBenchmark("deck/read", deckRead, cardDirectory);
     benchmark::RegisterBenchmark("round/ours", roundOurs, cardDirectory);
-    benchmark::RegisterBenchmark("round/floor", roundFloor);
+    benchmark::RegisterBenchmark("round/floor", roundFloor, cardDirectory);
 }
 
 }  // namespace bench
