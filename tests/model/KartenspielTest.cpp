@@ -5,7 +5,7 @@
 
 #include "platform/Errors.h"
 
-#include "support/BmpBuilder.h"
+#include "support/ByteWriter.h"
 #include "support/RecordingStrip.h"
 
 #include <array>
@@ -130,12 +130,7 @@ TEST_F(ModelTest, EmptyPictureFileDrawsNothing) {
 
 // 54 bytes that claim 4096 x 4096 pixels of 32 bits: within the limit for
 // one picture (64 MiB), and drawn black, as any file cut short is.
-std::vector<std::uint8_t> hugeHeader() {
-    bmptest::ByteWriter w;
-    bmptest::fileHeader(w, 14 + 40);
-    bmptest::infoHeader(w, {.width = 4096, .height = 4096, .bitCount = 32});
-    return w.bytes();
-}
+std::vector<std::uint8_t> hugeHeader() { return testsupport::bmpHeaderOnly(4096, 4096, 32); }
 
 std::vector<std::string> deckFiles() { return testsupport::cardFileNames(); }
 

@@ -9,7 +9,7 @@
 #include "platform/Bitmap.h"
 #include "platform/BmpEncoder.h"
 #include "platform/qt/PaintBox.h"
-#include "support/BmpBuilder.h"
+#include "support/ByteWriter.h"
 #include "support/CardDirectory.h"
 #include "ui/Application.h"
 #include "ui/Forms.h"
@@ -233,10 +233,8 @@ void MainWindowTest::missingPictureShowsTheErrorBox() {
     }
 
     if (hugeHeaders) {
-        testsupport::ByteWriter header;
-        bmptest::fileHeader(header, 14 + 40);
-        bmptest::infoHeader(header, {.width = 4096, .height = 4096, .bitCount = 32});
-        for (const std::string& name : testsupport::cardFileNames()) cards.write(name, header.bytes());
+        for (const std::string& name : testsupport::cardFileNames())
+            cards.write(name, testsupport::bmpHeaderOnly(4096, 4096, 32));
     } else {
         cards.remove("Pik_2.bmp");
     }
