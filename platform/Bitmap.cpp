@@ -61,9 +61,10 @@ std::vector<std::uint8_t> readWholeFile(const std::string& fileName) {
     return bytes;
 }
 
-// A key for finding equal pictures: the size, the alpha flag and about a
-// thousand pixels spread over the picture. Hashing every pixel would cost as
-// much as comparing them; equal keys are compared in full anyway.
+// A key for finding equal pictures: the size, the alpha flag and 64 pixels
+// spread over the picture. Hashing every pixel would cost as much as
+// comparing them, and equal keys are compared in full anyway: pictures that
+// differ only between the samples cost one comparison more, no wrong result.
 std::uint64_t sampleKey(const Image& image) {
     std::uint64_t key = 0xcbf29ce484222325u;  // FNV-1a over 32-bit words
     auto mix = [&key](std::uint64_t word) { key = (key ^ word) * 0x100000001b3u; };
@@ -71,7 +72,7 @@ std::uint64_t sampleKey(const Image& image) {
     mix(static_cast<std::uint32_t>(image.height));
     mix(image.alpha ? 1 : 0);
     const std::size_t count = image.pixels.size();
-    const std::size_t step = std::max<std::size_t>(1, count / 1024);
+    const std::size_t step = std::max<std::size_t>(1, count / 64);
     for (std::size_t i = 0; i < count; i += step) mix(image.pixels[i]);
     return key;
 }
