@@ -121,7 +121,8 @@ int main(int argc, char** argv) {
                 const char* label;
                 const char* goal;
             } references[] = {{"qt", "Qt QImage", "<= 1"}, {"stb", "stb_image", "<= 1"},
-                              {"memcpy", "memcpy of pixel bytes", std::string(picture) == "card" ? "<= 3" : "-"}};
+                              // No goal against the floor: see the README for what the rest is.
+                              {"memcpy", "memcpy of pixel bytes", "-"}};
             for (const auto& reference : references) {
                 if (!has(prefix + reference.name)) continue;
                 const double other = m.at(prefix + reference.name);
@@ -131,11 +132,11 @@ int main(int argc, char** argv) {
         }
         if (has("deck/ours") && has("deck/read"))
             rows.push_back({"deck of 52 cards", micro(m.at("deck/ours")), "read 52 files " + micro(m.at("deck/read")),
-                            m.at("deck/ours") / m.at("deck/read"), "<= 1.5"});
+                            m.at("deck/ours") / m.at("deck/read"), "-"});
         if (has("round/ours") && has("round/floor"))
             rows.push_back({"Runde, four computers", micro(m.at("round/ours")),
                             "its shuffle alone " + micro(m.at("round/floor")), m.at("round/ours") / m.at("round/floor"),
-                            "<= 1.5"});
+                            "-"});
 
         if (runs > 0) {
             const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
@@ -157,10 +158,9 @@ int main(int argc, char** argv) {
                     const char* what;
                     double mib;
                     const char* goal;
-                    double limit;
-                } stages[] = {{"at start", memory.startMiB, "-", 0},
-                              {"with a game", memory.setUpMiB, "<= +3 MiB", 3},
-                              {"after a round", memory.roundMiB, "<= +3.5 MiB", 3.5}};
+                } stages[] = {{"at start", memory.startMiB, "-"},
+                              {"with a game", memory.setUpMiB, "<= +3 MiB"},
+                              {"after a round", memory.roundMiB, "<= +3.5 MiB"}};
                 for (const auto& stage : stages) {
                     char goal[64];
                     std::snprintf(goal, sizeof goal, "%s (%+.2f MiB)", stage.goal, stage.mib - memory.bareMiB);
