@@ -65,7 +65,7 @@ void printTable(const std::vector<Row>& rows) {
 }
 
 int startUpRuns(int& argc, char** argv) {
-    int runs = 11;
+    int runs = 21;
     int kept = 1;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
