@@ -4,4 +4,7 @@
 add_library(application_icon STATIC ApplicationIcon.cpp)
 target_include_directories(application_icon PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(application_icon PUBLIC Qt6::Gui)
+# The program names each size's file itself (see ApplicationIcon.cpp).
+list(JOIN KARTELLO_ICON_SIDES "," icon_sides_list)
+target_compile_definitions(application_icon PRIVATE KARTELLO_ICON_SIDES=${icon_sides_list})
 qt_add_resources(application_icon application_icon_files PREFIX /kartello/icons FILES ${icon_files})
