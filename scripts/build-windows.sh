@@ -36,6 +36,10 @@ run_as_sudo_user "$PWD/scripts/build-windows.sh" "$@"
 
 jobs=$(nproc)
 out=$PWD/build-windows
+if [ -e "$out" ] && [ ! -w "$out" ]; then
+    echo "$out is not writable by $(id -un); an earlier run as root made it? Remove it first." >&2
+    exit 1
+fi
 version=$(sed -n 's/^project(Kartello VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 mkdir -p "$out"
 
