@@ -71,14 +71,15 @@ cmake -S . -B "$out/native" -DCMAKE_BUILD_TYPE=Release -DKARTELLO_WERROR=ON >/de
 cmake --build "$out/native" --parallel "$jobs" --target card_pictures application_icons ExpectedRound
 
 step "Wine prefix"
+# One wineserver for the whole run, started before anything else runs in
+# the prefix. Left to itself, it ends a moment after its last program and
+# the next one starts another; once, on two busy cores, a test program hung
+# at its exit, most likely caught in that hand-over.
+mkdir -p "$KARTELLO_WINEPREFIX"
+WINEPREFIX=$KARTELLO_WINEPREFIX /usr/lib/wine/wineserver -p
 # No display: the tests draw offscreen, and Wine then opens no window.
 DISPLAY= WINEPREFIX=$KARTELLO_WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml= \
     /usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1
-# One wineserver for the whole run. Left to itself, it ends a moment after
-# its last program and the next one starts another; once, on two busy
-# cores, a test program hung at its exit, most likely caught in that
-# hand-over.
-WINEPREFIX=$KARTELLO_WINEPREFIX /usr/lib/wine/wineserver -p
 # A crash goes to the test's output, not to a dialog that waits for a click.
 DISPLAY= scripts/wine-run.sh reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null
 
