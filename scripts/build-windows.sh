@@ -71,12 +71,6 @@ cmake -S . -B "$out/native" -DCMAKE_BUILD_TYPE=Release -DKARTELLO_WERROR=ON >/de
 cmake --build "$out/native" --parallel "$jobs" --target card_pictures application_icons ExpectedRound
 
 step "Wine prefix"
-# One wineserver for the whole run, started before anything else runs in
-# the prefix. Left to itself, it ends a moment after its last program and
-# the next one starts another; once, on two busy cores, a test program hung
-# at its exit, most likely caught in that hand-over.
-mkdir -p "$KARTELLO_WINEPREFIX"
-WINEPREFIX=$KARTELLO_WINEPREFIX /usr/lib/wine/wineserver -p
 # No display: the tests draw offscreen, and Wine then opens no window.
 DISPLAY= WINEPREFIX=$KARTELLO_WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml= \
     /usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1
@@ -94,8 +88,13 @@ DISPLAY= cmake --build "$out/cross" --parallel "$jobs"
 
 step "Tests under Wine"
 # Any Windows error box would wait for a click: every test gets a short
-# bound, so that one fails in seconds instead of hanging the run.
-DISPLAY= ctest --test-dir "$out/cross" --output-on-failure --parallel "$jobs" --timeout 90
+# bound, so that one fails in seconds instead of hanging the run. On two
+# busy cores, Wine twice left a test program hanging at its exit after it
+# had printed its result (a pass, and a skip): a test that runs out of time
+# gets one more run, so that such a hang costs one time limit and a real one
+# still fails.
+DISPLAY= ctest --test-dir "$out/cross" --output-on-failure --parallel "$jobs" --timeout 90 \
+    --repeat after-timeout:2
 
 step "Zip and installer"
 . scripts/windows-package.sh
