@@ -135,7 +135,7 @@ void BusyWindowTest::arrivalDuringAModalWindow() {
     // human seats: a round asks seat 1, then seat 3.
     answers.then([](QWidget* window) {
         QCOMPARE(window, F_Spielereingabe);
-        F_Spielereingabe->RG_3->setItemIndex(kHuman);
+        F_Spielereingabe->RG_3->setItemIndex(int(SeatKind::human));
         QTest::mouseClick(F_Spielereingabe->BitBtn1, Qt::LeftButton);
     });
     form.MI_NeueRunde->trigger();

@@ -45,9 +45,9 @@ std::vector<BadPicture> badPictures() {
 }
 
 // Seat kinds for game g: seat 1 is always a human, so every round asks.
-int seatKind(int game, int seat) {
-    if (seat == 1) return kHuman;
-    return (game + seat) % 3 == 0 ? kAbsent : kComputer;
+SeatKind seatKind(int game, int seat) {
+    if (seat == 1) return SeatKind::human;
+    return (game + seat) % 3 == 0 ? SeatKind::absent : SeatKind::computer;
 }
 
 }  // namespace
@@ -81,7 +81,7 @@ void LongSessionTest::manyGamesAndFailedSetUps() {
             for (int seat = 1; seat <= 4; ++seat) {
                 platform::RadioGroup* group[4] = {F_Spielereingabe->RG_1, F_Spielereingabe->RG_2,
                                                   F_Spielereingabe->RG_3, F_Spielereingabe->RG_4};
-                group[seat - 1]->setItemIndex(seatKind(game, seat));
+                group[seat - 1]->setItemIndex(int(seatKind(game, seat)));
             }
             press(window, Qt::Key_Return);
         } else if (window == F_KarteZiehen) {
@@ -137,8 +137,8 @@ void LongSessionTest::manyGamesAndFailedSetUps() {
             // The computer stands only on 17 or more.
             for (int seat = 2; seat <= 4; ++seat) {
                 const TSpieler& spieler = *form.Spiel->Spieler[seat];
-                QCOMPARE(int(spieler.Art), seatKind(game, seat));
-                if (spieler.Art == kComputer) QVERIFY(spieler.Summe() >= 17);
+                QCOMPARE(spieler.Art, seatKind(game, seat));
+                if (spieler.Art == SeatKind::computer) QVERIFY(spieler.Summe() >= 17);
             }
         }
     }
