@@ -3,6 +3,7 @@
 // The draw-card dialog "Karte ziehen?" and the draw-card question it answers.
 #include "U_KarteZiehen.h"
 
+#include "DesignedBounds.h"
 #include "platform/qt/FormLook.h"
 
 #include <QStringList>
@@ -29,7 +30,7 @@ TF_KarteZiehen::TF_KarteZiehen()
     setCancelButton(B_Nein);
 
     fitControls();
-    platform::keepOuterBounds(*this, QRect(632, 168, 229, 114));
+    platform::keepOuterBounds(*this, designed::kDrawCard);
 }
 
 TF_KarteZiehen::~TF_KarteZiehen() {

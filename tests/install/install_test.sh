@@ -49,20 +49,22 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# The picture files, from the game's own table of them.
+mapfile -t card_names < <("$cards_check" --names)
+[ "${#card_names[@]}" -eq 26 ] || fail "$cards_check --names gives ${#card_names[@]} picture files, not 26"
+
 # Every file an install under PREFIX holds. The games folders are those the
 # Debian policy names; the rest are GNUInstallDirs' defaults.
 expected_files() {
-    local prefix=$1 suit rank side
+    local prefix=$1 side name
     echo "$prefix/games/Kartello"
     echo "$prefix/share/applications/$app_id.desktop"
     echo "$prefix/share/metainfo/$app_id.metainfo.xml"
     for side in 32 48 64 128; do
         echo "$prefix/share/icons/hicolor/${side}x$side/apps/$app_id.png"
     done
-    for suit in Pik Kreuz; do
-        for rank in 2 3 4 5 6 7 8 9 10 Bube Dame Koenig Ass; do
-            echo "$prefix/share/games/kartello/cards/${suit}_$rank.bmp"
-        done
+    for name in "${card_names[@]}"; do
+        echo "$prefix/share/games/kartello/cards/$name"
     done
 }
 same_files() {  # same_files WHAT EXPECTED ACTUAL

@@ -7,6 +7,7 @@
 #include "platform/qt/BitButton.h"
 #include "platform/qt/FormClient.h"
 #include "ui/Application.h"
+#include "ui/DesignedBounds.h"
 #include "ui/Forms.h"
 
 #include <QApplication>
@@ -37,7 +38,7 @@ struct Designed {
 
 // The windows' rectangles are their outer bounds on the screen.
 const Designed kDesign[] = {
-    {"Form1", "Form1", nullptr, {263, 295, 752, 544}, Fit::exact},
+    {"Form1", "Form1", nullptr, designed::kMainWindow, Fit::exact},
     {"Form1", "PB_Blatt1", nullptr, {64, 8, 513, 105}, Fit::exact},
     {"Form1", "PB_Blatt2", nullptr, {64, 128, 513, 105}, Fit::exact},
     {"Form1", "PB_Blatt3", nullptr, {64, 248, 513, 105}, Fit::exact},
@@ -47,12 +48,12 @@ const Designed kDesign[] = {
     {"Form1", "Label3", nullptr, {8, 256, 44, 13}, Fit::sizedToText},
     {"Form1", "Label4", nullptr, {8, 376, 44, 13}, Fit::sizedToText},
 
-    {"F_KarteZiehen", "F_KarteZiehen", nullptr, {632, 168, 229, 114}, Fit::exact},
+    {"F_KarteZiehen", "F_KarteZiehen", nullptr, designed::kDrawCard, Fit::exact},
     {"F_KarteZiehen", "Label1", nullptr, {16, 8, 117, 13}, Fit::sizedToText},
     {"F_KarteZiehen", "B_Ja", nullptr, {16, 32, 75, 25}, Fit::exact},
     {"F_KarteZiehen", "B_Nein", nullptr, {104, 32, 75, 25}, Fit::exact},
 
-    {"F_Spielereingabe", "F_Spielereingabe", nullptr, {545, 418, 411, 362}, Fit::exact},
+    {"F_Spielereingabe", "F_Spielereingabe", nullptr, designed::kPlayerEntry, Fit::exact},
     {"F_Spielereingabe", "GroupBox1", nullptr, {8, 8, 177, 137}, Fit::exact},
     {"F_Spielereingabe", "GroupBox2", nullptr, {208, 8, 177, 137}, Fit::exact},
     {"F_Spielereingabe", "GroupBox3", nullptr, {8, 152, 177, 137}, Fit::exact},
