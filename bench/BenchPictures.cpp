@@ -4,7 +4,7 @@
 
 #include "support/BmpBuilder.h"
 #include "platform/BmpDecoder.h"
-#include "platform/BmpEncoder.h"
+#include "cards/BmpEncoder.h"
 
 #include <fstream>
 #include <iterator>
@@ -95,7 +95,7 @@ std::vector<BenchPicture> benchPictures(const std::filesystem::path& cardDirecto
     std::vector<BenchPicture> pictures;
     pictures.push_back(std::move(card));
     // The 24-bit file every older card picture is, as a user may drop one in.
-    pictures.push_back({"rgb24", platform::encodeBmp24(image), 14 + 40});
+    pictures.push_back({"rgb24", cardart::encodeBmp24(image), 14 + 40});
     pictures.push_back(palette8(image));
     pictures.push_back(rgb32(image));
     return pictures;

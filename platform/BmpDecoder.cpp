@@ -97,7 +97,6 @@ public:
 
     bool has(std::uint64_t count) const { return count <= bytes_.size() - pos_; }
     std::uint64_t position() const { return pos_; }
-    std::uint64_t remaining() const { return bytes_.size() - pos_; }
 
     std::uint8_t u8() {
         need(1);
@@ -292,9 +291,9 @@ ChannelMasks readMasks(ByteReader& in, const Layout& layout) {
 // is simply not read. Above 8 bits the table (optional there, and only a hint
 // for palette devices) is skipped: the pixel offset tells where data begins.
 Palette readColourTable(ByteReader& in, const Layout& layout) {
-    Palette palette;  // read only by pictures of 8 bits or fewer
-    if (layout.bitCount > 8) return palette;
+    Palette palette;
     palette.fill(kPaletteDefault);
+    if (layout.bitCount > 8) return palette;  // no pixel looks a colour up
 
     const std::uint32_t full = 1u << layout.bitCount;
     const std::uint32_t entries =

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ByteWriter.h"
 
-#include "platform/BmpEncoder.h"
+#include "cards/BmpEncoder.h"
 
 namespace testsupport {
 
@@ -13,7 +13,7 @@ std::vector<std::uint8_t> bmp24(int width, int height,
     image.height = height;
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) image.pixels.push_back(0xFF000000u | colour(x, y));
-    return platform::encodeBmp24(image);
+    return cardart::encodeBmp24(image);
 }
 
 }  // namespace testsupport

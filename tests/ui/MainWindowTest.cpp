@@ -7,7 +7,7 @@
 #include "cards/ApplicationIcon.h"
 #include "model/U_Kartenspiel.h"
 #include "platform/Bitmap.h"
-#include "platform/BmpEncoder.h"
+#include "cards/BmpEncoder.h"
 #include "platform/qt/PaintBox.h"
 #include "support/CardDirectory.h"
 #include "ui/Application.h"
@@ -404,7 +404,7 @@ void MainWindowTest::stripBlendsPicturesWithAlpha() {
         for (const std::uint32_t pixel : {0x00FF0000u, 0x80000000u, 0xFF00FF00u})
             blocks.pixels.insert(blocks.pixels.end(), 4, pixel);
     testsupport::CardDirectory folder;
-    folder.write("blocks.bmp", withAlpha ? platform::encodeBmp32(blocks) : platform::encodeBmp24(blocks));
+    folder.write("blocks.bmp", withAlpha ? cardart::encodeBmp32(blocks) : cardart::encodeBmp24(blocks));
     platform::Bitmap picture;
     picture.loadFromFile("blocks.bmp");
 
