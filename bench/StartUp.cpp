@@ -56,7 +56,7 @@ void answerSeatEntryLater() {
     auto* poll = new QTimer(qApp);
     QObject::connect(poll, &QTimer::timeout, poll, [poll] {
         if (auto* form = qobject_cast<platform::ModalForm*>(QApplication::activeModalWidget())) {
-            form->setModalResult(platform::ModalResult::ok);
+            form->done(static_cast<int>(platform::ModalResult::ok));
             poll->deleteLater();
         }
     });

@@ -25,6 +25,8 @@ TF_KarteZiehen::TF_KarteZiehen()
     B_Nein = new platform::BitButton(platform::BitButtonKind::no, QStringLiteral("&Nein"), controls);
     B_Nein->setObjectName(QStringLiteral("B_Nein"));
     B_Nein->setGeometry(104, 32, 75, 25);
+    addButton(B_Ja);
+    addButton(B_Nein);
     setTabOrder(B_Ja, B_Nein);
     setDefaultButton(B_Ja);
     setCancelButton(B_Nein);

@@ -97,6 +97,7 @@ TF_Spielereingabe::TF_Spielereingabe()
     BitBtn1 = new platform::BitButton(platform::BitButtonKind::ok, QStringLiteral("OK"), controls);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setGeometry(160, 296, 75, 25);
+    addButton(BitBtn1);
     connect(BitBtn1, &QAbstractButton::clicked, this, &TF_Spielereingabe::BitBtn1Click);
     setDefaultButton(BitBtn1);
 
@@ -122,7 +123,8 @@ TF_Spielereingabe::~TF_Spielereingabe() {
 }
 
 void TF_Spielereingabe::BitBtn1Click() {
-    // Closing overrides the OK result with cancel; the seat entry ignores it.
+    // The designed handler closes the form, which the OK result has already
+    // hidden; the seat entry does not look at the result either way.
     close();
 }
 
