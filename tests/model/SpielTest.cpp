@@ -71,10 +71,6 @@ TEST_F(SpielTest, ReleasingTheGameReleasesDeckCardsPicturesAndSeats) {
     EXPECT_EQ(platform::Bitmap::live(), 0);
 }
 
-// The golden deals: every run of the program deals these, because the
-// random source starts at 0 and only shuffling advances it.
-const std::vector<SuitRank> kFirstRound = {{3, 2}, {2, 4}, {3, 7}, {1, 5}, {0, 9}, {3, 12}, {2, 2}, {2, 5}};
-const std::vector<SuitRank> kSecondRound = {{3, 8}, {0, 12}, {2, 11}, {2, 12}, {2, 5}, {1, 12}, {1, 6}, {2, 3}};
 const std::vector<SuitRank> kSecondGame = {{2, 2}, {1, 9}, {3, 6}, {2, 8}, {0, 7}, {2, 5}, {2, 0}, {1, 0}};
 
 TEST_F(SpielTest, GoldenDeals) {
