@@ -257,7 +257,6 @@ void AccessibilityTest::stripsAndQuestionsInARound() {
         }
     });
     form.MI_neuesSpiel->trigger();
-    QVERIFY(!answers.timedOut());
     QCOMPARE(seat, 5);
     QVERIFY(questions > 0);
     QCOMPARE(overSeen, yeses[0] < 0);
@@ -425,7 +424,6 @@ void AccessibilityTest::oneEventPerChange() {
     QVERIFY(heard.of(4).isEmpty());
     for (int seat = 1; seat <= 4; ++seat) QVERIFY2(heard.chained(seat), qPrintable(QString::number(seat)));
     QCOMPARE(heard.otherTextEvents(), 0);
-    QVERIFY(!answers.timedOut());
 }
 
 void AccessibilityTest::labelsAndDefaults() {

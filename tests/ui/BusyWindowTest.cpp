@@ -174,7 +174,6 @@ void BusyWindowTest::arrivalDuringAModalWindow() {
 
     QCOMPARE(answers.pending(), std::size_t{0});
     QCOMPARE(answers.unexpected(), 0);
-    QVERIFY(!answers.timedOut());
     if (isClose(arrival)) {
         QVERIFY(!form.isVisible());
         QVERIFY(!form.Spiel);

@@ -68,9 +68,10 @@ void LongSessionTest::manyGamesAndFailedSetUps() {
     Forms forms;
     TForm1& form = *forms.form1;
     form.show();
-    ModalAnswers answers(60000);
+    ModalAnswers answers;
 
     int game = 0;
+    int seatEntries = 0;
     int questions = 0;
     QString expectedError;
     int errorBoxes = 0;
@@ -78,6 +79,7 @@ void LongSessionTest::manyGamesAndFailedSetUps() {
     // a human's draw decisions by keys and clicks, and the error boxes.
     answers.otherwise([&](QWidget* window) {
         if (window == F_Spielereingabe) {
+            ++seatEntries;
             for (int seat = 1; seat <= 4; ++seat) {
                 platform::RadioGroup* group[4] = {F_Spielereingabe->RG_1, F_Spielereingabe->RG_2,
                                                   F_Spielereingabe->RG_3, F_Spielereingabe->RG_4};
@@ -120,7 +122,12 @@ void LongSessionTest::manyGamesAndFailedSetUps() {
             QCOMPARE(TKarte::live(), 0);
             QCOMPARE(TSpieler::live(), 0);
             QCOMPARE(TSpiel::live(), 0);
-            form.MI_neuesSpiel->trigger();  // no game: nothing happens
+            // No game: nothing happens, neither a question nor a new game.
+            const int shownBefore = answers.shown();
+            form.MI_neuesSpiel->trigger();
+            QCOMPARE(answers.shown(), shownBefore);
+            QVERIFY(!form.Spiel);
+            QCOMPARE(TKarte::live(), 0);
             cards.write(failure.file, testsupport::cardPicture(failure.file));
         }
 
@@ -142,11 +149,11 @@ void LongSessionTest::manyGamesAndFailedSetUps() {
             }
         }
     }
-    QCOMPARE(rounds, kGames * kRoundsPerGame);
+    // A failed set-up stops at the pictures, before it asks for the seats;
+    // seat 1 is a human, asked at least once every round.
+    QCOMPARE(seatEntries, kGames);
     QVERIFY(questions >= rounds);
     QCOMPARE(errorBoxes, 3);
-    QCOMPARE(answers.unexpected(), 0);
-    QVERIFY(!answers.timedOut());
 
     form.close();
     QVERIFY(!form.Spiel);

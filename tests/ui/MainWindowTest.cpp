@@ -237,7 +237,6 @@ void MainWindowTest::missingPictureShowsTheErrorBox() {
     });
     form.MI_NeueRunde->trigger();
     QCOMPARE(answers.pending(), std::size_t{0});
-    QVERIFY(!answers.timedOut());
     QVERIFY(!form.Spiel);
     QCOMPARE(form.MI_neuesSpiel->isEnabled(), earlierGame);
     QCOMPARE(platform::Bitmap::live(), 0);

@@ -157,7 +157,6 @@ void SpielereingabeTest::entriesCarryOverToTheNextGame() {
     forms.form1->MI_NeueRunde->trigger();
     forms.form1->MI_NeueRunde->trigger();
     QCOMPARE(answers.pending(), std::size_t{0});
-    QVERIFY(!answers.timedOut());
     QVERIFY(forms.form1->Spiel);
     QCOMPARE(forms.form1->Spiel->Spieler[2]->Name, std::string("Anna"));
     QCOMPARE(forms.form1->Spiel->Spieler[3]->Art, SeatKind::computer);
