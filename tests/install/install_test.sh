@@ -12,9 +12,9 @@
 # the AppStream metainfo pass their validators without a single remark; that
 # the entry's Exec= is the installed game and its Path= the installed card
 # folder, whose 26 pictures decode with our loader to the build's own
-# (CARDS_CHECK); and that the installed game started there is still running
-# after two seconds. Every missing tool or file is a failure: build.sh
-# installs all of them.
+# (CARDS_CHECK); and that the installed game started there shows its main
+# window, on an X server of the test's own. Every missing tool or file is a
+# failure: build.sh installs all of them.
 set -euo pipefail
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -32,22 +32,51 @@ case "$mode" in
     *) usage ;;
 esac
 
-tools=(desktop-file-validate:desktop-file-utils appstreamcli:appstream file:file)
+tools=(desktop-file-validate:desktop-file-utils appstreamcli:appstream file:file Xvfb:xvfb xwininfo:x11-utils)
 [ "$mode" = package ] && tools+=(dpkg-deb:dpkg lintian:lintian)
 for tool in "${tools[@]}"; do
     command -v "${tool%%:*}" >/dev/null ||
         fail "${tool%%:*} is missing (Debian package ${tool#*:}; ./build.sh installs it)"
 done
 
-export QT_QPA_PLATFORM=offscreen
 work=$(mktemp -d "$build/$mode-test.XXXXXX")
 root=$work/root
 game_pid=
+xvfb_pid=
 cleanup() {
     [ -z "$game_pid" ] || kill -KILL "$game_pid" 2>/dev/null || true
+    if [ -n "$xvfb_pid" ]; then
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+    fi
     rm -rf "$work"
 }
 trap cleanup EXIT
+
+# An X server for the installed game alone. -displayfd: the server picks a
+# free display and tells its number once it accepts clients, so that
+# parallel runs never share one.
+start_x() {
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    xvfb_pid=$!
+    for _ in $(seq 300); do
+        [ -s "$work/display" ] && break
+        kill -0 "$xvfb_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    [ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start"; }
+    display=":$(head -n 1 "$work/display")"
+}
+
+# True once a window titled Kartello is mapped on $display. Qt also makes
+# unmapped windows of that name (the client leader), hence the map state.
+kartello_mapped() {
+    local id
+    for id in $(xwininfo -display "$display" -root -tree | awk '$2 == "\"Kartello\":" { print $1 }'); do
+        xwininfo -display "$display" -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' && return 0
+    done
+    return 1
+}
 
 # The picture files, from the game's own table of them.
 mapfile -t card_names < <("$cards_check" --names)
@@ -111,16 +140,23 @@ check_installed() {
 
     # env -C changes folder and then becomes the game, so that the pid is the
     # game's own; a subshell around it could outlive a kill or be killed alone.
-    env -C "$root$card_dir" "$root$game" >"$work/game.log" 2>&1 &
+    DISPLAY=$display QT_QPA_PLATFORM=xcb env -C "$root$card_dir" "$root$game" >"$work/game.log" 2>&1 &
     game_pid=$!
-    sleep 2
-    if ! kill -0 "$game_pid" 2>/dev/null; then
-        status=0
-        wait "$game_pid" || status=$?
-        game_pid=
-        cat "$work/game.log"
-        fail "the installed Kartello ended within two seconds (exit status $status)"
-    fi
+    # Until the main window is on the screen, or the game has ended; a game
+    # that has done neither within the minute is stuck.
+    local deadline=$((SECONDS + 60))
+    until kartello_mapped; do
+        if ! kill -0 "$game_pid" 2>/dev/null; then
+            status=0
+            wait "$game_pid" || status=$?
+            game_pid=
+            cat "$work/game.log"
+            fail "the installed Kartello ended before it showed its window (exit status $status)"
+        fi
+        [ "$SECONDS" -lt "$deadline" ] || { cat "$work/game.log"; fail "the installed Kartello showed no window within 60 s"; }
+        sleep 0.1
+    done
+    kill -0 "$game_pid" 2>/dev/null || { cat "$work/game.log"; fail "the installed Kartello ended once its window showed"; }
     [ "$(readlink -f "/proc/$game_pid/exe")" = "$(readlink -f "$root$game")" ] ||
         fail "pid $game_pid is $(readlink -f "/proc/$game_pid/exe"), not the installed Kartello"
     [ "$(readlink -f "/proc/$game_pid/cwd")" = "$(readlink -f "$root$card_dir")" ] ||
@@ -128,8 +164,10 @@ check_installed() {
     kill -TERM "$game_pid"
     wait "$game_pid" || true
     game_pid=
-    echo "ok: $game was still running after 2 s in $card_dir"
+    echo "ok: $game showed its window, running in $card_dir"
 }
+
+start_x
 
 if [ "$mode" = install ]; then
     step "cmake --install into a DESTDIR"
