@@ -382,8 +382,8 @@ void MainWindowTest::stripKeepsItsContentAndBlanksAtOnce() {
 // Three 4 x 4 blocks side by side: red but clear, black at half cover, and
 // opaque green. As a 32-bit file with alpha the first takes the strip's
 // colour and the second half of it, as the cards' round corners must in a
-// light theme and a dark one; as a 24-bit file, the form of older card
-// pictures, all three cover the strip as they always did.
+// light theme and a dark one; as a 24-bit file, which has no alpha, all
+// three cover the strip.
 void MainWindowTest::stripBlendsPicturesWithAlpha_data() {
     QTest::addColumn<QColor>("paper");
     QTest::addColumn<bool>("withAlpha");
