@@ -17,6 +17,9 @@
 # failure: build.sh installs all of them.
 set -euo pipefail
 
+# shellcheck source=../support/private_xvfb.sh
+. "$(dirname "$0")/../support/private_xvfb.sh"
+
 fail() { echo "FAIL: $*" >&2; exit 1; }
 step() { echo "== $*"; }
 usage() {
@@ -52,21 +55,6 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-
-# An X server for the installed game alone. -displayfd: the server picks a
-# free display and tells its number once it accepts clients, so that
-# parallel runs never share one.
-start_x() {
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-    xvfb_pid=$!
-    for _ in $(seq 300); do
-        [ -s "$work/display" ] && break
-        kill -0 "$xvfb_pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    [ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start"; }
-    display=":$(head -n 1 "$work/display")"
-}
 
 # True once a window titled Kartello is mapped on $display. Qt also makes
 # unmapped windows of that name (the client leader), hence the map state.
@@ -167,7 +155,9 @@ check_installed() {
     echo "ok: $game showed its window, running in $card_dir"
 }
 
-start_x
+# An X server for the installed game alone.
+start_private_xvfb "$work" || fail "Xvfb did not start"
+display=$xvfb_display
 
 if [ "$mode" = install ]; then
     step "cmake --install into a DESTDIR"
