@@ -8,7 +8,7 @@ TSpiel::TSpiel(const std::array<platform::Strip*, 4>& strips, const UserInterfac
     const std::array<SeatEntry, 4> seats = ui.seatEntry();
     for (int k = Spieler.kFirst; k <= Spieler.kLast; ++k) {
         const SeatEntry& seat = seats[static_cast<std::size_t>(k - 1)];
-        Spieler[k] = std::make_unique<TSpieler>(seat.name, static_cast<std::uint8_t>(seat.kind),
+        Spieler[k] = std::make_unique<TSpieler>(seat.name, seat.kind,
                                                 *strips[static_cast<std::size_t>(k - 1)],
                                                 ui.drawCard);
     }
@@ -20,7 +20,7 @@ void TSpiel::Runde() {
     for (auto& spieler : Spieler) spieler->BlattLeeren();
     Kartenspiel->Mischen();
     for (auto& spieler : Spieler) {
-        if (spieler->Art == kAbsent) continue;
+        if (spieler->Art == SeatKind::absent) continue;
         while (spieler->WeitereKarte()) spieler->KarteAufnehmen(Kartenspiel->Ziehen());
     }
 }

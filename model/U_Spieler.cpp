@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-TSpieler::TSpieler(const std::string& name, std::uint8_t art, platform::Strip& anzeige,
+TSpieler::TSpieler(const std::string& name, SeatKind art, platform::Strip& anzeige,
                    DrawCardQuestion frage)
     : Name(name), Art(art), Anzeige(&anzeige), frage_(std::move(frage)) {}
 
@@ -46,15 +46,16 @@ void TSpieler::BlattZeigen() {
 bool TSpieler::WeitereKarte() {
     BlattZeigen();
     switch (Art) {
-    case kHuman: {
+    case SeatKind::human: {
         // The dialog disables "Ja" above 21, but the rule belongs to the game:
         // a hand above 21 never takes a card, whatever the answer.
         const bool erlaubt = Summe() <= 21;
         return frage_(erlaubt) && erlaubt;
     }
-    case kComputer:
+    case SeatKind::computer:
         return Summe() <= 16;
-    default:
-        return false;
+    case SeatKind::absent:
+        break;
     }
+    return false;
 }

@@ -13,14 +13,9 @@
 #include <cstdint>
 #include <string>
 
-// Participant kinds, as the player-entry dialog's radio groups number them.
-inline constexpr std::uint8_t kHuman = 0;
-inline constexpr std::uint8_t kComputer = 1;
-inline constexpr std::uint8_t kAbsent = 2;
-
 class TSpieler : public platform::LiveCount<TSpieler> {
 public:
-    TSpieler(const std::string& name, std::uint8_t art, platform::Strip& anzeige,
+    TSpieler(const std::string& name, SeatKind art, platform::Strip& anzeige,
              DrawCardQuestion frage);
     ~TSpieler();
 
@@ -31,7 +26,7 @@ public:
     bool WeitereKarte();
 
     std::string Name;
-    std::uint8_t Art;
+    SeatKind Art;
     // References into the game's deck; the hand owns none of them.
     OneBased<TKarte*, 52> Blatt;
     platform::Strip* Anzeige;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -11,9 +12,13 @@
 // when takingAllowed. Answers true exactly when the user takes a card.
 using DrawCardQuestion = std::function<bool(bool takingAllowed)>;
 
+// What sits on a seat. The values are the player-entry dialog's item indices
+// in its "Typ" groups, so the dialog hands its choice over as it stands.
+enum class SeatKind : std::uint8_t { human = 0, computer = 1, absent = 2 };
+
 struct SeatEntry {
     std::string name;
-    int kind = 0;  // the radio group's item index: 0 human, 1 computer, 2 absent
+    SeatKind kind = SeatKind::human;
 };
 
 // Shows the player-entry dialog modally and, once it has closed, gives the
