@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 . scripts/require-packages.sh
-require_packages cmake make g++ qt6-base-dev qt6-svg-dev kdegames-card-data-kf5 \
+require_packages cmake make g++ qt6-base-dev qt6-svg-dev 'kdegames-card-data|kdegames-card-data-kf5' \
     libbenchmark-dev libstb-dev fonts-dejavu-core
 run_as_sudo_user "$PWD/bench/run.sh" "$@"
 

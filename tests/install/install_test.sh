@@ -72,6 +72,18 @@ same_files() {  # same_files WHAT EXPECTED ACTUAL
     [ -z "$missing" ] || fail "$1 lacks:"$'\n'"$missing"
     [ -z "$extra" ] || fail "$1 holds files nobody asked for:"$'\n'"$extra"
 }
+# The validator's remarks on the metainfo that have no true fix.
+metainfo_remark_accepted() {
+    case "$1" in
+        # The project has no public homepage yet, and an address made up
+        # for the validator would send users nowhere.
+        "W: $app_id:~: url-homepage-missing") return 0 ;;
+        # AppStream 0.16, as Debian 12 has it, predates <developer>, which
+        # AppStream 1.0 asks for in place of <developer_name>.
+        "I: $app_id:"*": unknown-tag developer") [[ $(appstreamcli --version) == *" 0."* ]] ;;
+        *) return 1 ;;
+    esac
+}
 files_under() { (cd "$1" && find . -type f -o -type l | sed 's/^\.//'); }
 desktop_key() { sed -n "s/^$1=//p"; }
 
@@ -92,11 +104,16 @@ check_installed() {
     remarks=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate rejects the entry:"$'\n'"$remarks"
     [ -z "$remarks" ] || fail "desktop-file-validate has remarks on the entry:"$'\n'"$remarks"
     echo "desktop-file-validate $app_id.desktop: no remarks"
-    # --strict fails on errors, warnings and infos; pedantic hints only show,
-    # so they are looked for in the report.
-    report=$(appstreamcli validate --no-net --strict --pedantic "$metainfo" 2>&1) ||
-        fail "appstreamcli rejects the metainfo:"$'\n'"$report"
-    ! grep -q '^[EWIP]: ' <<<"$report" || fail "appstreamcli has remarks on the metainfo:"$'\n'"$report"
+    # Every remark fails (--strict fails on errors, warnings and infos;
+    # pedantic hints only show, so they are looked for in the report) but
+    # those metainfo_remark_accepted names.
+    report=$(appstreamcli validate --no-net --strict --pedantic "$metainfo" 2>&1) || true
+    remarks=$({ grep '^[EWIP]: ' <<<"$report" || true; } | while IFS= read -r remark; do
+        metainfo_remark_accepted "$remark" || echo "$remark"
+    done)
+    [ -z "$remarks" ] || fail "appstreamcli has remarks on the metainfo:"$'\n'"$report"
+    grep -q '^[EWIP]: \|[Vv]alidation was successful' <<<"$report" ||
+        fail "appstreamcli said neither a remark nor success:"$'\n'"$report"
     echo "appstreamcli validate --no-net --strict --pedantic $app_id.metainfo.xml: $report"
 
     game=$(desktop_key Exec <"$entry")
