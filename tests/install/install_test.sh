@@ -84,6 +84,21 @@ metainfo_remark_accepted() {
         *) return 1 ;;
     esac
 }
+# appstream_check validate FILE | validate-tree ROOT: the validator's report,
+# failing on every remark but those metainfo_remark_accepted names (--strict
+# fails on errors, warnings and infos; pedantic hints only show, so they are
+# looked for in the report).
+appstream_check() {
+    local report remarks
+    report=$(appstreamcli "$1" --no-net --strict --pedantic "$2" 2>&1) || true
+    remarks=$({ grep '^ *[EWIP]: ' <<<"$report" || true; } | while read -r remark; do
+        metainfo_remark_accepted "$remark" || echo "$remark"
+    done)
+    [ -z "$remarks" ] || fail "appstreamcli $1 has remarks:"$'\n'"$report"
+    grep -q '^ *[EWIP]: \|[Vv]alidation was successful' <<<"$report" ||
+        fail "appstreamcli $1 said neither a remark nor success:"$'\n'"$report"
+    echo "appstreamcli $1 --no-net --strict --pedantic ${2#"$root"}: $report"
+}
 files_under() { (cd "$1" && find . -type f -o -type l | sed 's/^\.//'); }
 desktop_key() { sed -n "s/^$1=//p"; }
 
@@ -104,17 +119,7 @@ check_installed() {
     remarks=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate rejects the entry:"$'\n'"$remarks"
     [ -z "$remarks" ] || fail "desktop-file-validate has remarks on the entry:"$'\n'"$remarks"
     echo "desktop-file-validate $app_id.desktop: no remarks"
-    # Every remark fails (--strict fails on errors, warnings and infos;
-    # pedantic hints only show, so they are looked for in the report) but
-    # those metainfo_remark_accepted names.
-    report=$(appstreamcli validate --no-net --strict --pedantic "$metainfo" 2>&1) || true
-    remarks=$({ grep '^[EWIP]: ' <<<"$report" || true; } | while IFS= read -r remark; do
-        metainfo_remark_accepted "$remark" || echo "$remark"
-    done)
-    [ -z "$remarks" ] || fail "appstreamcli has remarks on the metainfo:"$'\n'"$report"
-    grep -q '^[EWIP]: \|[Vv]alidation was successful' <<<"$report" ||
-        fail "appstreamcli said neither a remark nor success:"$'\n'"$report"
-    echo "appstreamcli validate --no-net --strict --pedantic $app_id.metainfo.xml: $report"
+    appstream_check validate "$metainfo"
 
     game=$(desktop_key Exec <"$entry")
     [ "$game" = "$prefix/games/Kartello" ] || fail "Exec=$game, not the installed game $prefix/games/Kartello"
@@ -175,10 +180,20 @@ depends=$(dpkg-deb -f "$deb" Depends)
 echo "ok: $(wc -l <<<"$package_files") files in $(basename "$deb"), Depends: $depends"
 
 step "lintian"
+# Lintian of Debian 13 and later runs the AppStream validator over the
+# package's files and reports any warning of it, the one accepted above
+# included, as appstream-metadata-validation-failed. The same check here,
+# which accepts that warning alone, stands in for it: where lintian has the
+# tag, it is left out.
+appstream_check validate-tree "$root"
+suppress=()
+if lintian-explain-tags appstream-metadata-validation-failed >/dev/null 2>&1; then
+    suppress=(--suppress-tags appstream-metadata-validation-failed)
+fi
 # Errors and warnings fail; the info and pedantic tags that remain are shown.
 for artifact in "$deb" "$dsc"; do
     status=0
-    tags=$(lintian -I --pedantic --fail-on error,warning "$artifact" 2>&1) || status=$?
+    tags=$(lintian -I --pedantic --fail-on error,warning "${suppress[@]}" "$artifact" 2>&1) || status=$?
     [ -z "$tags" ] || echo "$tags"
     ! grep -q '^[EW]: ' <<<"$tags" || fail "lintian finds errors or warnings in $(basename "$artifact")"
     [ "$status" -eq 0 ] || fail "lintian ended with status $status on $(basename "$artifact")"
