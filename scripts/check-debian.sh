@@ -76,11 +76,16 @@ declare -A release=([bookworm]="Debian 12" [trixie]="Debian 13" [sid]="Debian un
 
 mounted=()
 xvfb_pid=
-game_pid=
+# The command running in the chroot: each is started in a process group of
+# its own, which is its pid, so that it is ended with all it started.
+chroot_pid=
 cleanup() {
-    if [ -n "$game_pid" ]; then kill -KILL "$game_pid" 2>/dev/null || true; wait "$game_pid" 2>/dev/null || true; fi
+    if [ -n "$chroot_pid" ]; then
+        kill -KILL -- "-$chroot_pid" 2>/dev/null || true
+        wait "$chroot_pid" 2>/dev/null || true
+    fi
     if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
-    game_pid= xvfb_pid=
+    chroot_pid= xvfb_pid=
     local i
     for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
         umount "${mounted[i]}" 2>/dev/null || umount -l "${mounted[i]}" || true
@@ -137,10 +142,8 @@ check_run() {  # check_run ROOT LOG
     start_xvfb "$log.xvfb" || { echo "Xvfb did not start" >>"$log"; return 1; }
     mkdir -m 700 "$root/tmp/runtime"
     # build.sh ends by becoming the game, so that this pid is the game's.
-    taskset -c 0-12 chroot "$root" /usr/bin/env -i -C /root/kartello \
-        PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root TERM=dumb \
-        DISPLAY="$display" XDG_RUNTIME_DIR=/tmp/runtime ./build.sh run >>"$log" 2>&1 &
-    game_pid=$!
+    in_chroot "$root" "$log" DISPLAY="$display" XDG_RUNTIME_DIR=/tmp/runtime ./build.sh run
+    local game_pid=$chroot_pid
     # Installing and building come first; a game that does not show within
     # the hour will not.
     for _ in $(seq 3600); do
@@ -151,9 +154,9 @@ check_run() {  # check_run ROOT LOG
     done
     if [ -z "$window" ]; then
         status=0
-        kill -0 "$game_pid" 2>/dev/null && kill -KILL "$game_pid"
+        kill -0 "$game_pid" 2>/dev/null && kill -KILL -- "-$game_pid"
         wait "$game_pid" || status=$?
-        game_pid=
+        chroot_pid=
         echo "check: no window of Kartello was mapped; ./build.sh run ended with $status" >>"$log"
         return 1
     fi
@@ -161,13 +164,28 @@ check_run() {  # check_run ROOT LOG
     [ "$(basename "$(readlink "/proc/$game_pid/exe")")" = Kartello ] || return 1
     kill -TERM "$game_pid"
     wait "$game_pid" || true
-    game_pid=
+    chroot_pid=
     kill "$xvfb_pid"; wait "$xvfb_pid" || true; xvfb_pid=
 }
 
+# in_chroot ROOT LOG [NAME=VALUE...] COMMAND...: starts COMMAND in the
+# checkout in ROOT, as root in a fresh login's environment, in the
+# background; sets chroot_pid.
+in_chroot() {
+    local root=$1 log=$2
+    shift 2
+    setsid taskset -c 0-12 chroot "$root" /usr/bin/env -i -C /root/kartello \
+        PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root TERM=dumb "$@" >>"$log" 2>&1 &
+    chroot_pid=$!
+}
+
 check_test() {  # check_test ROOT LOG
-    taskset -c 0-12 chroot "$1" /usr/bin/env -i -C /root/kartello \
-        PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root TERM=dumb ./build.sh test >>"$2" 2>&1
+    local status=0
+    in_chroot "$1" "$2" ./build.sh test
+    # A wait, unlike a command in the foreground, gives way to a signal.
+    wait "$chroot_pid" || status=$?
+    chroot_pid=
+    return "$status"
 }
 
 minutes() { printf '%dm%02ds' $(($1 / 60)) $(($1 % 60)); }
