@@ -170,12 +170,13 @@ check_run() {  # check_run ROOT LOG
 
 # in_chroot ROOT LOG [NAME=VALUE...] COMMAND...: starts COMMAND in the
 # checkout in ROOT, as root in a fresh login's environment, in the
-# background; sets chroot_pid.
+# background; sets chroot_pid. LANG names C.UTF-8, the one UTF-8 locale a
+# minimal Debian has; without it the game warns that it falls back to it.
 in_chroot() {
     local root=$1 log=$2
     shift 2
     setsid taskset -c 0-12 chroot "$root" /usr/bin/env -i -C /root/kartello \
-        PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root TERM=dumb "$@" >>"$log" 2>&1 &
+        PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root TERM=dumb LANG=C.UTF-8 "$@" >>"$log" 2>&1 &
     chroot_pid=$!
 }
 
