@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 
 . scripts/require-packages.sh
 . tests/support/private_xvfb.sh
-require_packages cmake make g++ qt6-base-dev qt6-svg-dev kdegames-card-data-kf5 \
+require_packages cmake make g++ qt6-base-dev qt6-svg-dev 'kdegames-card-data|kdegames-card-data-kf5' \
     libbenchmark-dev libstb-dev fonts-dejavu-core xvfb openbox x11-utils dbus-daemon
 run_as_sudo_user "$PWD/bench/run.sh" "$@"
 

@@ -88,8 +88,11 @@ def stop(process):
 def start_accessibility_bus():
     from gi.repository import Gio, GLib
 
+    # --launch-immediately is the one option every at-spi2-core from 2.46 to
+    # 2.62 takes: 2.62 refuses --a11y=1, which the game does not need, as it
+    # is started with accessibility on.
     launcher = subprocess.Popen(
-        ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately", "--a11y=1"],
+        ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
         stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
     session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
 

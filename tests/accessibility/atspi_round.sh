@@ -33,6 +33,12 @@ fi
 work=$(mktemp -d)
 xvfb_pid=
 cleanup() {
+    local status=$?
+    # What the X server said is often why the game could not start.
+    if [ "$status" -ne 0 ] && [ -s "$work/xvfb.log" ]; then
+        echo "Xvfb on ${DISPLAY:-no display}, exit status $status; its log:" >&2
+        cat "$work/xvfb.log" >&2
+    fi
     if [ -n "$xvfb_pid" ]; then
         kill "$xvfb_pid" 2>/dev/null || true
         wait "$xvfb_pid" 2>/dev/null || true

@@ -91,6 +91,33 @@ same_files() {  # same_files WHAT EXPECTED ACTUAL
     [ -z "$missing" ] || fail "$1 lacks:"$'\n'"$missing"
     [ -z "$extra" ] || fail "$1 holds files nobody asked for:"$'\n'"$extra"
 }
+# The validator's remarks on the metainfo that have no true fix.
+metainfo_remark_accepted() {
+    case "$1" in
+        # The project has no public homepage yet, and an address made up
+        # for the validator would send users nowhere.
+        "W: $app_id:~: url-homepage-missing") return 0 ;;
+        # AppStream 0.16, as Debian 12 has it, predates <developer>, which
+        # AppStream 1.0 asks for in place of <developer_name>.
+        "I: $app_id:"*": unknown-tag developer") [[ $(appstreamcli --version) == *" 0."* ]] ;;
+        *) return 1 ;;
+    esac
+}
+# appstream_check validate FILE | validate-tree ROOT: the validator's report,
+# failing on every remark but those metainfo_remark_accepted names (--strict
+# fails on errors, warnings and infos; pedantic hints only show, so they are
+# looked for in the report).
+appstream_check() {
+    local report remarks
+    report=$(appstreamcli "$1" --no-net --strict --pedantic "$2" 2>&1) || true
+    remarks=$({ grep '^ *[EWIP]: ' <<<"$report" || true; } | while read -r remark; do
+        metainfo_remark_accepted "$remark" || echo "$remark"
+    done)
+    [ -z "$remarks" ] || fail "appstreamcli $1 has remarks:"$'\n'"$report"
+    grep -q '^ *[EWIP]: \|[Vv]alidation was successful' <<<"$report" ||
+        fail "appstreamcli $1 said neither a remark nor success:"$'\n'"$report"
+    echo "appstreamcli $1 --no-net --strict --pedantic ${2#"$root"}: $report"
+}
 files_under() { (cd "$1" && find . -type f -o -type l | sed 's/^\.//'); }
 desktop_key() { sed -n "s/^$1=//p"; }
 
@@ -111,12 +138,7 @@ check_installed() {
     remarks=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate rejects the entry:"$'\n'"$remarks"
     [ -z "$remarks" ] || fail "desktop-file-validate has remarks on the entry:"$'\n'"$remarks"
     echo "desktop-file-validate $app_id.desktop: no remarks"
-    # --strict fails on errors, warnings and infos; pedantic hints only show,
-    # so they are looked for in the report.
-    report=$(appstreamcli validate --no-net --strict --pedantic "$metainfo" 2>&1) ||
-        fail "appstreamcli rejects the metainfo:"$'\n'"$report"
-    ! grep -q '^[EWIP]: ' <<<"$report" || fail "appstreamcli has remarks on the metainfo:"$'\n'"$report"
-    echo "appstreamcli validate --no-net --strict --pedantic $app_id.metainfo.xml: $report"
+    appstream_check validate "$metainfo"
 
     game=$(desktop_key Exec <"$entry")
     [ "$game" = "$prefix/games/Kartello" ] || fail "Exec=$game, not the installed game $prefix/games/Kartello"
@@ -188,10 +210,20 @@ depends=$(dpkg-deb -f "$deb" Depends)
 echo "ok: $(wc -l <<<"$package_files") files in $(basename "$deb"), Depends: $depends"
 
 step "lintian"
+# Lintian of Debian 13 and later runs the AppStream validator over the
+# package's files and reports any warning of it, the one accepted above
+# included, as appstream-metadata-validation-failed. The same check here,
+# which accepts that warning alone, stands in for it: where lintian has the
+# tag, it is left out.
+appstream_check validate-tree "$root"
+suppress=()
+if lintian-explain-tags appstream-metadata-validation-failed >/dev/null 2>&1; then
+    suppress=(--suppress-tags appstream-metadata-validation-failed)
+fi
 # Errors and warnings fail; the info and pedantic tags that remain are shown.
 for artifact in "$deb" "$dsc"; do
     status=0
-    tags=$(lintian -I --pedantic --fail-on error,warning "$artifact" 2>&1) || status=$?
+    tags=$(lintian -I --pedantic --fail-on error,warning "${suppress[@]}" "$artifact" 2>&1) || status=$?
     [ -z "$tags" ] || echo "$tags"
     ! grep -q '^[EW]: ' <<<"$tags" || fail "lintian finds errors or warnings in $(basename "$artifact")"
     [ "$status" -eq 0 ] || fail "lintian ended with status $status on $(basename "$artifact")"
