@@ -64,7 +64,6 @@ std::vector<std::uint8_t> readWholeFile(const std::string& fileName) {
 void Bitmap::loadFromFile(const std::string& fileName) {
     const std::vector<std::uint8_t> bytes = readWholeFile(fileName);
     image_ = decodeBmp(bytes);
-    fileName_ = fileName;
 }
 
 }  // namespace platform

@@ -17,9 +17,6 @@ public:
     // on error the picture keeps what it held before. An empty file gives an
     // empty picture.
     void loadFromFile(const std::string& fileName);
-    // The file the picture came from, as it was named to loadFromFile; empty
-    // for a picture never loaded. A card picture's name says which card it is.
-    const std::string& fileName() const { return fileName_; }
 
     int width() const { return image_.width; }
     int height() const { return image_.height; }
@@ -28,7 +25,6 @@ public:
 
 private:
     Image image_;
-    std::string fileName_;
 };
 
 }  // namespace platform

@@ -123,6 +123,8 @@ TEST_F(ModelTest, EmptyPictureFileDrawsNothing) {
     deck.Karten[1]->ZeichneAuf(10, 0, strip);
     EXPECT_TRUE(deck.Karten[1]->Bild->empty());
     EXPECT_TRUE(strip.operations.empty());
+    // It still counts, and is still named.
+    EXPECT_EQ(deck.Karten[1]->Worte(), "Pik 2");
 }
 
 struct MissingPictures {
