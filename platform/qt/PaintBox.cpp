@@ -132,7 +132,7 @@ void PaintBox::describe(const std::string& words) {
 
 void PaintBox::setBlankWords(const QString& words) {
     blankWords_ = words;
-    announcer_.changed();
+    announcer_.settle();
 }
 
 }  // namespace platform

@@ -33,7 +33,8 @@ public:
     // What the strip shows, in words, for screen readers: the words it was
     // told, or those for a blank strip.
     QString shownText() const { return words_.isNull() ? blankWords_ : words_; }
-    // The words of a strip with nothing on it; empty unless set.
+    // The words of a strip with nothing on it; empty unless set. Set up
+    // before the strip is shown: the change is not announced.
     void setBlankWords(const QString& words);
 
 protected:

@@ -53,6 +53,9 @@ class StripAnnouncer {
 public:
     explicit StripAnnouncer(PaintBox& strip);
     void changed();
+    // Takes the strip's text as already known, announcing nothing: for
+    // setting the strip up, before anyone has heard it.
+    void settle();
 
 private:
     void announce();
