@@ -90,6 +90,9 @@ class Speech:
         self.read()
         return normal(" ".join(self.lines[mark:]))
 
+    def between(self, start, end):
+        return normal(" ".join(self.lines[start:end]))
+
     def wait(self, mark, words, what, timeout=TIMEOUT, fatal=True):
         """Waits until words are spoken after mark; False if they never are."""
         deadline = time.monotonic() + timeout
@@ -219,6 +222,10 @@ def main():
     started = []
     try:
         started.append(start_accessibility_bus())
+        # A window manager, as on a desktop: it gives the focus back to the
+        # main window when a dialog closes.
+        started.append(subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL))
         started.append(start_speech_dispatcher(work))
         environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
         environment.pop("QT_SCALE_FACTOR", None)
@@ -235,7 +242,7 @@ def main():
         # Orca says so once it listens; then the game gets the focus.
         speech.wait(0, "Screen reader on", "that it started")
         mark = speech.mark()
-        xdotool("windowfocus", window)
+        xdotool("windowactivate", window)
         speech.wait(mark, "Kartello frame", "the main window")
         results = play(speech, process, expected, holds)
         transcript = os.environ.get("ORCA_TRANSCRIPT")
@@ -261,29 +268,37 @@ def play(speech, process, expected, holds):
         process.wait(timeout=TIMEOUT)
     except subprocess.TimeoutExpired:
         fail("Datei, Beenden did not end the game")
-    for _, result in results:
-        result["duplicates"] = [words for words in result["words"]
-                                if speech.since(result["start"]).count(normal(words)) > 1]
+    # A round's speech runs until the next round starts.
+    ends = [result["start"] for _, result in results[1:]] + [speech.mark()]
+    for (_, result), end in zip(results, ends):
+        said = speech.between(result["start"], end)
+        result["duplicates"] = [words for words in result["words"] if said.count(normal(words)) > 1]
     return results
 
 
 def set_up(speech, process, seats):
+    """Enters the seats over AT-SPI, as the menus are reached.
+
+    Typed for real, the keys reach the player entry out of order: Qt passes
+    each on only once Orca has answered for it, and some answers come only
+    after Qt has given up waiting for them.
+    """
+    import pyatspi
     mark = speech.mark()
     atspi.press(menu_item(process, "Datei", "Neue Spielrunde"))
     speech.wait(mark, "Spielereingabe", "the player entry")
-    # The name edit has the focus, its text selected; Tab goes on to the
-    # kind, whose arrow keys move between Spieler, Computer and absent, and
-    # then to the next seat's name, its text selected again.
-    kind = [0, 1, 2, 2]  # what a fresh dialog starts with
-    for number, seat in enumerate(seats):
-        xdotool("type", "--delay", "20", seat["name"])
-        key("Tab", 0.02)
-        steps = seat["kind"] - kind[number]
-        for _ in range(abs(steps)):
-            key("Down" if steps > 0 else "Up", 0.02)
-        key("Tab", 0.02)
+    desktop = pyatspi.Registry.getDesktop(0)
+    app = next(app for app in atspi.children(desktop) if app is not None and app.get_process_id() == process.pid)
+    entry = next(window for window in atspi.children(app) if window is not None and window.name == "Spielereingabe")
+    kinds = ["Spieler", "Computer", "nicht anwesend"]
+    for number, seat in enumerate(seats, 1):
+        panel = atspi.find(entry, pyatspi.ROLE_PANEL, "Spieler %d" % number)
+        if panel is None:
+            fail("no panel 'Spieler %d' in the player entry" % number)
+        atspi.find(panel, pyatspi.ROLE_TEXT).queryEditableText().setTextContents(seat["name"])
+        atspi.press(atspi.find(panel, pyatspi.ROLE_RADIO_BUTTON, kinds[seat["kind"]]))
     mark = speech.mark()
-    key("Return", 0.05)
+    atspi.press(atspi.find(entry, pyatspi.ROLE_PUSH_BUTTON, "OK"))
     speech.wait(mark, "Kartello frame", "the main window after the player entry")
 
 
