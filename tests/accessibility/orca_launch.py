@@ -34,6 +34,10 @@ def main():
     launcher.setProcessName = lambda name: None
     launcher.open = line_buffered_open
     sys.argv[0] = LAUNCHER
+    # Orca knows its own windows' events by its application's name and
+    # leaves them alone; under another name it would wait on itself.
+    from gi.repository import GLib
+    GLib.set_prgname("orca")
     return launcher.main()
 
 

@@ -66,6 +66,7 @@ class Speech:
         self.offset = 0
         self.pending = ""
         self.lines = []
+        self.listening = False  # Orca has asked for the windows' events
 
     def read(self):
         try:
@@ -78,6 +79,8 @@ class Speech:
         self.pending += chunk
         *complete, self.pending = self.pending.split("\n")
         for line in complete:
+            if "registering listener for: window:activate" in line:
+                self.listening = True
             found = SPEECH.search(line)
             if found:
                 self.lines.append(found.group(1))
@@ -244,6 +247,14 @@ def main():
         mark = speech.mark()
         xdotool("windowactivate", window)
         speech.wait(mark, "Kartello frame", "the main window")
+        # Orca 48 asks for the applications' events only once it has a
+        # script for the active one; a menu chosen before would go unheard.
+        deadline = time.monotonic() + TIMEOUT
+        while not speech.listening:
+            if time.monotonic() > deadline:
+                fail("Orca never asked for the windows' events")
+            speech.read()
+            time.sleep(POLL)
         results = play(speech, process, expected, holds)
         transcript = os.environ.get("ORCA_TRANSCRIPT")
         if transcript:
