@@ -11,9 +11,10 @@
 namespace bench {
 
 struct BenchPicture {
-    std::string name;                 // shown in the table: "card", "rgb24", "pal8", "rgb32"
+    std::string name;                 // shown in the table: "card", "rgb24", "pal8", ...
     std::vector<std::uint8_t> file;   // the whole .bmp file
     std::size_t pixelOffset = 0;      // where its pixel bytes start
+    std::size_t pixelBytes = 0;       // the stored rows, padding included, as the header sizes them
 };
 
 // The whole file; throws std::runtime_error if it cannot be read.
@@ -22,9 +23,10 @@ std::vector<std::uint8_t> readFile(const std::filesystem::path& path);
 // The folder of the running executable, where the build puts the cards.
 std::filesystem::path executableDirectory();
 
-// The generated 24-bit Pik_Ass.bmp, and the same face written as an 8-bit
-// palette file and as a 32-bit file, so that the three decoders read the same
-// picture in three layouts.
+// The generated Kreuz_10.bmp (32 bits with alpha), and the same face written
+// as a 24-bit file, as 1-, 4- and 8-bit palette files and as a 32-bit file
+// without alpha, so that the three decoders read the same picture in every
+// layout a user's picture is likely to have.
 std::vector<BenchPicture> benchPictures(const std::filesystem::path& cardDirectory);
 
 }  // namespace bench

@@ -40,8 +40,13 @@ void stb(benchmark::State& state, const BenchPicture& picture) {
     }
 }
 
+// The floor: every decoder must read each stored pixel byte at least once,
+// and a plain copy of exactly those bytes (rows with their padding, nothing
+// of the headers, table or anything after the rows) is the least that can be
+// done with them. It reads from the same place in the same file as the
+// decoders do.
 void copyFloor(benchmark::State& state, const BenchPicture& picture) {
-    const std::size_t size = picture.file.size() - picture.pixelOffset;
+    const std::size_t size = picture.pixelBytes;
     std::vector<std::uint8_t> buffer(size);
     for (auto _ : state) {
         std::memcpy(buffer.data(), picture.file.data() + picture.pixelOffset, size);

@@ -51,30 +51,32 @@ void deckOurs(benchmark::State& state, const fs::path& cards) {
     }
 }
 
-// Open, read whole and close each of the 52 files, keeping their bytes as a
-// deck keeps its pictures.
+// The floor: a deck opens, reads whole and closes each of its 52 files, and
+// no way of building it can do less. Each file's bytes are read into a
+// buffer of their own that is freed before the next file is opened, as the
+// picture's loading frees them once decoded. What a deck keeps, its
+// decoded pictures, is the deck's own cost and not the floor's.
 void deckRead(benchmark::State& state, const fs::path& cards) {
     const CardCopy copy(cards);
     const std::vector<std::string> names = deckFileNames();
     for (auto _ : state) {
-        std::array<std::vector<std::uint8_t>, 52> files;
-        for (std::size_t i = 0; i < names.size(); ++i) {
-            const int fd = ::open(names[i].c_str(), O_RDONLY | O_CLOEXEC);
+        for (const std::string& name : names) {
+            const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
             struct stat info {};
             if (fd < 0 || ::fstat(fd, &info) != 0) {
                 state.SkipWithError("cannot open a card");
                 break;
             }
-            files[i].resize(static_cast<std::size_t>(info.st_size));
+            std::vector<std::uint8_t> bytes(static_cast<std::size_t>(info.st_size));
             std::size_t have = 0;
-            while (have < files[i].size()) {
-                const ssize_t got = ::read(fd, files[i].data() + have, files[i].size() - have);
+            while (have < bytes.size()) {
+                const ssize_t got = ::read(fd, bytes.data() + have, bytes.size() - have);
                 if (got <= 0) break;
                 have += static_cast<std::size_t>(got);
             }
             ::close(fd);
+            benchmark::DoNotOptimize(bytes.data());
         }
-        benchmark::DoNotOptimize(files[51].data());
     }
 }
 
@@ -112,18 +114,17 @@ void roundOurs(benchmark::State& state, const fs::path& cards) {
     if (strips[3].blanks == 0) state.SkipWithError("the round drew nothing");
 }
 
-// What every round must do at the least: shuffle, that is 2000 draws of the
-// random source and 1000 exchanges of two cards.
-void roundFloor(benchmark::State& state) {
-    std::array<std::unique_ptr<int>, 53> karten;
-    for (std::size_t i = 0; i < karten.size(); ++i) karten[i] = std::make_unique<int>(static_cast<int>(i));
+// The floor: the round's own shuffle and nothing else. Every round starts
+// with TKartenspiel::Mischen, 2000 draws of the random source and 1000
+// exchanges of two cards, and the rest of the round (dealing, totals,
+// drawing on the strips) only adds to it; so this is the same code on the
+// same deck, and the round can never be faster than it.
+void roundFloor(benchmark::State& state, const fs::path& cards) {
+    const CardCopy copy(cards);
+    TKartenspiel deck;
     for (auto _ : state) {
-        for (int i = 0; i < 1000; ++i) {
-            const int a = Zufallszahl(52) + 1;
-            const int b = Zufallszahl(52) + 1;
-            std::swap(karten[static_cast<std::size_t>(a)], karten[static_cast<std::size_t>(b)]);
-        }
-        benchmark::DoNotOptimize(karten.data());
+        deck.Mischen();
+        benchmark::DoNotOptimize(deck.Karten[1].get());
         benchmark::ClobberMemory();
     }
 }
@@ -134,7 +135,7 @@ void registerGameBenchmarks(const fs::path& cardDirectory) {
     benchmark::RegisterBenchmark("deck/ours", deckOurs, cardDirectory);
     benchmark::RegisterBenchmark("deck/read", deckRead, cardDirectory);
     benchmark::RegisterBenchmark("round/ours", roundOurs, cardDirectory);
-    benchmark::RegisterBenchmark("round/floor", roundFloor);
+    benchmark::RegisterBenchmark("round/floor", roundFloor, cardDirectory);
 }
 
 }  // namespace bench

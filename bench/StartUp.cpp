@@ -50,15 +50,14 @@ void tellParent() {
     ::close(kReadyDescriptor);
 }
 
-// Answers the player-entry dialog with OK as soon as it shows, as a user
-// would, keeping the seats as the dialog offers them.
-void answerSeatEntryLater() {
+// Answers every dialog as soon as it shows, as a user would: the player
+// entry with OK, keeping the seats it offers, and each "Noch eine Karte
+// ziehen?" with Nein.
+void answerDialogsLater() {
     auto* poll = new QTimer(qApp);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll] {
-        if (auto* form = qobject_cast<platform::ModalForm*>(QApplication::activeModalWidget())) {
-            form->setModalResult(platform::ModalResult::ok);
-            poll->deleteLater();
-        }
+    QObject::connect(poll, &QTimer::timeout, poll, [] {
+        if (auto* form = qobject_cast<platform::ModalForm*>(QApplication::activeModalWidget()))
+            form->setModalResult(form == F_KarteZiehen ? platform::ModalResult::no : platform::ModalResult::ok);
     });
     poll->start(5);
 }
@@ -126,7 +125,7 @@ int runChild(const std::string& mode, int argc, char** argv) {
         tellParent();
         return 0;
     }
-    if (mode != "game" && mode != "game-round") return 2;
+    if (mode != "game" && mode != "game-setup" && mode != "game-round") return 2;
 
     // What the game's own entry does before its message loop.
     QApplication application(argc, argv);
@@ -136,53 +135,77 @@ int runChild(const std::string& mode, int argc, char** argv) {
     if (!waitUntilExposed(*forms.form1)) return 5;
     tellParent();
 
-    if (mode == "game-round") {
-        answerSeatEntryLater();
+    if (mode != "game") {
+        answerDialogsLater();
         forms.form1->MI_NeueRundeClick();
         if (!forms.form1->Spiel) return 6;  // the set-up failed: cards missing?
+    }
+    if (mode == "game-round") {
+        forms.form1->MI_neuesSpielClick();
+        if (forms.form1->Spiel->Kartenspiel->Gezogen == 0) return 7;  // no card was dealt
     }
     return 0;
 }
 
+// Runs fn in cardDirectory with the children on Qt platform qpa, and
+// restores both afterwards.
+template <class Fn>
+auto inCardDirectory(const std::filesystem::path& cardDirectory, const std::string& qpa, Fn fn) {
+    const std::filesystem::path previous = std::filesystem::current_path();
+    const char* previousQpa = std::getenv("QT_QPA_PLATFORM");
+    const std::string keptQpa = previousQpa ? previousQpa : "";
+    std::filesystem::current_path(cardDirectory);
+    ::setenv("QT_QPA_PLATFORM", qpa.c_str(), 1);
+    auto result = fn();
+    std::filesystem::current_path(previous);
+    if (previousQpa)
+        ::setenv("QT_QPA_PLATFORM", keptQpa.c_str(), 1);
+    else
+        ::unsetenv("QT_QPA_PLATFORM");
+    return result;
+}
+
 StartUpFigures measureStartUp(const std::filesystem::path& executable, const std::filesystem::path& cardDirectory,
                               int runs) {
-    const std::filesystem::path previous = std::filesystem::current_path();
-    std::filesystem::current_path(cardDirectory);
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    return inCardDirectory(cardDirectory, "offscreen", [&] {
+        StartUpFigures figures;
+        figures.runs = runs;
+        // One run of each, unmeasured, so that both find the libraries in the page cache.
+        spawnChild(executable, "game");
+        spawnChild(executable, "bare");
 
-    StartUpFigures figures;
-    figures.runs = runs;
-    // One run of each, unmeasured, so that both find the libraries in the page cache.
-    spawnChild(executable, "game");
-    spawnChild(executable, "bare");
+        std::vector<double> game, bare, ratios;
+        for (int i = 0; i < runs; ++i) {
+            // Alternating, and swapping who goes first, so that drift in the
+            // machine's load falls on both alike.
+            const bool gameFirst = i % 2 == 0;
+            const Child first = spawnChild(executable, gameFirst ? "game" : "bare");
+            const Child second = spawnChild(executable, gameFirst ? "bare" : "game");
+            const double g = gameFirst ? first.readyMs : second.readyMs;
+            const double b = gameFirst ? second.readyMs : first.readyMs;
+            game.push_back(g);
+            bare.push_back(b);
+            ratios.push_back(g / b);
+        }
+        figures.gameMs = median(game);
+        figures.bareMs = median(bare);
+        figures.ratio = median(ratios);
+        return figures;
+    });
+}
 
-    std::vector<double> game, bare, ratios;
-    for (int i = 0; i < runs; ++i) {
-        // Alternating, and swapping who goes first, so that drift in the
-        // machine's load falls on both alike.
-        const bool gameFirst = i % 2 == 0;
-        const Child first = spawnChild(executable, gameFirst ? "game" : "bare");
-        const Child second = spawnChild(executable, gameFirst ? "bare" : "game");
-        const double g = gameFirst ? first.readyMs : second.readyMs;
-        const double b = gameFirst ? second.readyMs : first.readyMs;
-        game.push_back(g);
-        bare.push_back(b);
-        ratios.push_back(g / b);
-    }
-    figures.gameMs = median(game);
-    figures.bareMs = median(bare);
-    figures.ratio = median(ratios);
-
-    std::vector<double> gameRound, bareMemory;
-    for (int i = 0; i < 5; ++i) {
-        gameRound.push_back(spawnChild(executable, "game-round").peakMiB);
-        bareMemory.push_back(spawnChild(executable, "bare").peakMiB);
-    }
-    figures.gameRoundMiB = median(gameRound);
-    figures.bareMiB = median(bareMemory);
-
-    std::filesystem::current_path(previous);
-    return figures;
+MemoryFigures measureMemory(const std::filesystem::path& executable, const std::filesystem::path& cardDirectory,
+                            const std::string& qpa) {
+    return inCardDirectory(cardDirectory, qpa, [&] {
+        std::vector<double> bare, start, setUp, round;
+        for (int i = 0; i < 5; ++i) {
+            bare.push_back(spawnChild(executable, "bare").peakMiB);
+            start.push_back(spawnChild(executable, "game").peakMiB);
+            setUp.push_back(spawnChild(executable, "game-setup").peakMiB);
+            round.push_back(spawnChild(executable, "game-round").peakMiB);
+        }
+        return MemoryFigures{median(bare), median(start), median(setUp), median(round)};
+    });
 }
 
 }  // namespace bench

@@ -3,13 +3,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Kartello as ./build.sh run does and runs its benchmarks: each of our
 # costs is printed as a ratio to a peer or a floor measured in the same run.
+# Memory is measured on the offscreen platform and on X11, on a private Xvfb
+# display with openbox managing the windows, as a player's desktop would.
 #   bench/run.sh [kartello_bench flags...]   e.g. --startup_runs=21
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 . scripts/require-packages.sh
 require_packages cmake make g++ qt6-base-dev qt6-svg-dev kdegames-card-data-kf5 \
-    libbenchmark-dev libstb-dev fonts-dejavu-core
+    libbenchmark-dev libstb-dev fonts-dejavu-core xvfb openbox x11-utils dbus-daemon
 run_as_sudo_user "$PWD/bench/run.sh" "$@"
 
 # The build type the game is played with, so that the figures are the game's.
@@ -17,4 +19,42 @@ cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKARTELLO_WERROR=ON
     -DKARTELLO_BENCHMARKS=ON -DBUILD_TESTING=OFF >/dev/null
 cmake --build build-bench --parallel "$(nproc)" --target kartello_bench
 cd build-bench/bin
-exec ./kartello_bench "$@"
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    local pid
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# -displayfd: the server picks a free display and names it once it accepts
+# clients, so that runs beside other X servers never share one.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+for _ in $(seq 300); do
+    [ -s "$work/display" ] && break
+    kill -0 "${pids[0]}" 2>/dev/null || break
+    sleep 0.1
+done
+if [ ! -s "$work/display" ]; then
+    echo "bench/run.sh: Xvfb did not start" >&2
+    cat "$work/xvfb.log" >&2
+    exit 1
+fi
+export DISPLAY=":$(head -n 1 "$work/display")"
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+openbox --sm-disable 2>"$work/openbox.log" &
+pids+=($!)
+# Measured windows must be managed from the first: wait until openbox has
+# taken the screen.
+for _ in $(seq 300); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+done
+# A session bus of its own, so that neither the game nor the bare window
+# starts one that outlives the run.
+dbus-run-session -- ./kartello_bench "$@"

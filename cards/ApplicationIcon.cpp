@@ -3,16 +3,18 @@
 // The window's icon, the same files the icon theme gets, built into the program.
 #include "ApplicationIcon.h"
 
-#include <QDir>
 #include <QString>
 
 namespace cardart {
 
 QIcon applicationIcon() {
+    // Each size is named, not found by listing the folder: a name filter
+    // would load Qt's regular-expression engine, about half a megabyte of
+    // resident memory, for nothing but these four names. The sides come from
+    // the build, which draws the same list.
     QIcon icon;
-    const QDir folder(QStringLiteral(":/kartello/icons"));
-    for (const QString& file : folder.entryList({QStringLiteral("*.png")}, QDir::Files))
-        icon.addFile(folder.filePath(file));
+    for (const int side : {KARTELLO_ICON_SIDES})
+        icon.addFile(QStringLiteral(":/kartello/icons/%1.png").arg(side));
     return icon;
 }
 

@@ -53,9 +53,19 @@ void TKarte::ZeichneAuf(int x, int y, platform::Strip& strip) const {
 // The order in which the cards are built, together with Zufallszahl, fixes
 // every deal of every run: changing either changes all of them.
 TKartenspiel::TKartenspiel() {
+    platform::PicturePool pool;
+    std::int64_t pictureBytes = 0;
     for (std::uint8_t farbe = 0; farbe <= 3; ++farbe)
-        for (std::uint8_t rang = 0; rang <= 12; ++rang)
-            Karten[1 + 13 * farbe + rang] = std::make_unique<TKarte>(rang, farbe);
+        for (std::uint8_t rang = 0; rang <= 12; ++rang) {
+            auto karte = std::make_unique<TKarte>(rang, farbe);
+            const platform::Bitmap& bild = *karte->Bild;
+            // Counted before sharing: the bound is what the files claim, so
+            // it holds whether or not they happen to be equal.
+            pictureBytes += std::int64_t{bild.width()} * bild.height() * 4;
+            if (pictureBytes > kMaxDeckPictureBytes) throw DeckTooLargeError(BilddateiName(rang, farbe));
+            pool.share(*karte->Bild);
+            Karten[1 + 13 * farbe + rang] = std::move(karte);
+        }
 }
 
 TKartenspiel::~TKartenspiel() = default;

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 // The process-wide state of the random source: 0 at start, advanced only by
@@ -42,8 +43,26 @@ public:
 // "Pik_2.bmp" ... "Kreuz_Ass.bmp": the picture file of a card.
 std::string BilddateiName(std::uint8_t rang, std::uint8_t farbe);
 
+// The most the 52 decoded pictures of a deck may take together, counted as if
+// none shared its pixels with another. One picture may be as large as 64 MiB,
+// so a few tiny files claiming huge sizes could otherwise make a deck of
+// gigabytes; real card pictures take about 27 KB each.
+inline constexpr std::int64_t kMaxDeckPictureBytes = 256LL * 1024 * 1024;
+
+// A deck whose pictures would pass kMaxDeckPictureBytes; it names the first
+// file that did.
+class DeckTooLargeError : public std::runtime_error {
+public:
+    explicit DeckTooLargeError(const std::string& fileName)
+        : std::runtime_error("The card pictures pass " + std::to_string(kMaxDeckPictureBytes >> 20) +
+                             " MiB together at " + fileName) {}
+};
+
 class TKartenspiel : public platform::LiveCount<TKartenspiel> {
 public:
+    // Loads the 52 cards in build order. Equal pictures are kept once. Throws
+    // what a card's load throws, or DeckTooLargeError; either way nothing of
+    // the deck is left.
     TKartenspiel();
     ~TKartenspiel();
 

@@ -5,8 +5,10 @@
 #include "BmpDecoder.h"
 #include "Errors.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include <fcntl.h>
@@ -59,11 +61,50 @@ std::vector<std::uint8_t> readWholeFile(const std::string& fileName) {
     return bytes;
 }
 
+// A key for finding equal pictures: the size, the alpha flag and 64 pixels
+// spread over the picture. Hashing every pixel would cost as much as
+// comparing them, and equal keys are compared in full anyway: pictures that
+// differ only between the samples cost one comparison more, no wrong result.
+std::uint64_t sampleKey(const Image& image) {
+    std::uint64_t key = 0xcbf29ce484222325u;  // FNV-1a over 32-bit words
+    auto mix = [&key](std::uint64_t word) { key = (key ^ word) * 0x100000001b3u; };
+    mix(static_cast<std::uint32_t>(image.width));
+    mix(static_cast<std::uint32_t>(image.height));
+    mix(image.alpha ? 1 : 0);
+    const std::size_t count = image.pixels.size();
+    const std::size_t step = std::max<std::size_t>(1, count / 64);
+    for (std::size_t i = 0; i < count; i += step) mix(image.pixels[i]);
+    return key;
+}
+
+bool samePicture(const Image& a, const Image& b) {
+    return a.width == b.width && a.height == b.height && a.alpha == b.alpha &&
+           std::memcmp(a.pixels.data(), b.pixels.data(), a.pixels.size() * sizeof(std::uint32_t)) == 0;
+}
+
 }  // namespace
+
+std::shared_ptr<const Image> Bitmap::emptyImage() {
+    static const std::shared_ptr<const Image> empty = std::make_shared<const Image>();
+    return empty;
+}
 
 void Bitmap::loadFromFile(const std::string& fileName) {
     const std::vector<std::uint8_t> bytes = readWholeFile(fileName);
-    image_ = decodeBmp(bytes);
+    image_ = std::make_shared<const Image>(decodeBmp(bytes));
+}
+
+void PicturePool::share(Bitmap& picture) {
+    if (picture.empty()) return;  // every empty picture shares one already
+    const std::uint64_t key = sampleKey(*picture.image_);
+    const auto [first, last] = kept_.equal_range(key);
+    for (auto it = first; it != last; ++it) {
+        if (samePicture(*it->second, *picture.image_)) {
+            picture.image_ = it->second;
+            return;
+        }
+    }
+    kept_.emplace(key, picture.image_);
 }
 
 }  // namespace platform

@@ -11,6 +11,7 @@
 #include <bit>
 #include <climits>
 #include <cstring>
+#include <utility>
 
 namespace platform {
 
@@ -389,20 +390,40 @@ std::uint32_t load24(const std::uint8_t* at) {
 }
 std::uint32_t load32(const std::uint8_t* at) { return load24(at) | std::uint32_t{at[3]} << 24; }
 
+// Palette indexes of Bits bits, packed from the high end of each byte. With
+// the depth a constant, each byte's pixels are an unrolled run of fixed
+// shifts; dividing by a pixels-per-byte known only at run time made these
+// rows several times slower than the 8-bit ones.
+template <unsigned Bits, std::size_t... K>
+void unpackByte(unsigned byte, std::uint32_t* out, const Palette& palette, std::index_sequence<K...>) {
+    constexpr unsigned kMask = (1u << Bits) - 1;
+    ((out[K] = palette[(byte >> (8 - Bits * (K + 1))) & kMask]), ...);
+}
+
+// Reads only the bytes that hold the `count` pixels.
+template <unsigned Bits>
+void decodePackedRow(const std::uint8_t* in, std::uint32_t* out, std::size_t count, const Palette& palette) {
+    constexpr std::size_t kPerByte = 8 / Bits;
+    const std::size_t wholeBytes = count / kPerByte;
+    for (std::size_t i = 0; i < wholeBytes; ++i, out += kPerByte)
+        unpackByte<Bits>(in[i], out, palette, std::make_index_sequence<kPerByte>());
+    const std::size_t rest = count % kPerByte;
+    if (rest == 0) return;
+    std::uint32_t last[kPerByte];
+    unpackByte<Bits>(in[wholeBytes], last, palette, std::make_index_sequence<kPerByte>());
+    std::copy_n(last, rest, out);
+}
+
 // One stored row into `count` pixels, every bit of which `in` holds.
 void decodeRow(const std::uint8_t* in, std::uint32_t* out, std::size_t count, unsigned bits, const Palette& palette,
                const MaskedColour& masked, Rgb24Kernel rgb24Kernel) {
     switch (bits) {
     case 1:
-    case 4: {
-        const unsigned perByte = 8 / bits;
-        const unsigned mask = (1u << bits) - 1;
-        for (std::size_t x = 0; x < count; ++x) {
-            const unsigned shift = 8 - bits - static_cast<unsigned>(x % perByte) * bits;
-            out[x] = palette[(in[x / perByte] >> shift) & mask];
-        }
+        decodePackedRow<1>(in, out, count, palette);
         break;
-    }
+    case 4:
+        decodePackedRow<4>(in, out, count, palette);
+        break;
     case 8:
         for (std::size_t x = 0; x < count; ++x) out[x] = palette[in[x]];
         break;

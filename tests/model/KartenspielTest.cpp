@@ -5,11 +5,14 @@
 
 #include "platform/Errors.h"
 
+#include "support/ByteWriter.h"
 #include "support/RecordingStrip.h"
 
 #include <array>
+#include <functional>
 #include <set>
 #include <stdexcept>
+#include <typeinfo>
 
 namespace {
 
@@ -127,22 +130,60 @@ TEST_F(ModelTest, EmptyPictureFileDrawsNothing) {
     EXPECT_EQ(deck.Karten[1]->Worte(), "Pik 2");
 }
 
-struct MissingPictures {
+// 54 bytes that claim 4096 x 4096 pixels of 32 bits: within the limit for
+// one picture (64 MiB), and drawn black, as any file cut short is.
+std::vector<std::uint8_t> hugeHeader() { return testsupport::bmpHeaderOnly(4096, 4096, 32); }
+
+std::vector<std::string> deckFiles() { return testsupport::cardFileNames(); }
+
+// Which of the 26 files are changed, and what the failed deck says.
+struct DeckFailure {
     const char* name;
-    std::vector<std::string> removed;
+    std::function<void(const testsupport::CardDirectory&)> change;
+    const std::type_info* type;
     std::string expected;
 };
 
-void PrintTo(const MissingPictures& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const DeckFailure& c, std::ostream* os) { *os << c.name; }
 
-class DeckConstructionFailure : public ModelTest, public testing::WithParamInterface<MissingPictures> {};
+std::vector<DeckFailure> deckFailures() {
+    auto removed = [](std::vector<std::string> names) {
+        return [names](const testsupport::CardDirectory& cards) {
+            for (const std::string& name : names) cards.remove(name);
+        };
+    };
+    // The named files hold the huge header and, unless every file does, the
+    // others are empty, which gives empty pictures of no size.
+    auto huge = [](std::vector<std::string> names) {
+        return [names](const testsupport::CardDirectory& cards) {
+            for (const std::string& name : deckFiles()) cards.write(name, {});
+            for (const std::string& name : names) cards.write(name, hugeHeader());
+        };
+    };
+    const auto* missing = &typeid(platform::FileOpenError);
+    const auto* tooLarge = &typeid(DeckTooLargeError);
+    return {
+        {"FirstOfAll", removed({"Pik_2.bmp"}), missing, "Cannot open file Pik_2.bmp"},
+        {"LaterInBuildOrderWins", removed({"Kreuz_2.bmp", "Pik_Ass.bmp"}), missing, "Cannot open file Pik_Ass.bmp"},
+        {"LastOfAll", removed({"Kreuz_Ass.bmp"}), missing, "Cannot open file Kreuz_Ass.bmp"},
+        // Four such pictures take the whole 256 MiB; the fifth in build order passes it.
+        {"HugeHeaderAsEveryCard", huge(deckFiles()), tooLarge, "The card pictures pass 256 MiB together at Pik_6.bmp"},
+        // Suit 3 loads Pik_2 and Pik_3 again: a picture kept once still
+        // counts for every card that shows it.
+        {"RepeatedFilesCountEachTime", huge({"Pik_2.bmp", "Pik_3.bmp", "Pik_4.bmp"}), tooLarge,
+         "The card pictures pass 256 MiB together at Pik_3.bmp"},
+    };
+}
 
-TEST_P(DeckConstructionFailure, NamesTheFirstMissingFileAndReleasesEverything) {
-    for (const std::string& name : GetParam().removed) cards_.remove(name);
+class DeckConstructionFailure : public ModelTest, public testing::WithParamInterface<DeckFailure> {};
+
+TEST_P(DeckConstructionFailure, NamesTheFileAndReleasesEverything) {
+    GetParam().change(cards_);
     try {
         TKartenspiel deck;
-        FAIL() << "the deck was built without its pictures";
-    } catch (const platform::FileOpenError& error) {
+        FAIL() << "the deck was built";
+    } catch (const std::exception& error) {
+        EXPECT_EQ(typeid(error), *GetParam().type);
         EXPECT_STREQ(error.what(), GetParam().expected.c_str());
     }
     EXPECT_EQ(TKarte::live(), 0);
@@ -150,12 +191,34 @@ TEST_P(DeckConstructionFailure, NamesTheFirstMissingFileAndReleasesEverything) {
     EXPECT_EQ(TKartenspiel::live(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DeckConstructionFailure,
-    testing::Values(MissingPictures{"FirstOfAll", {"Pik_2.bmp"}, "Cannot open file Pik_2.bmp"},
-                    MissingPictures{"LaterInBuildOrderWins", {"Kreuz_2.bmp", "Pik_Ass.bmp"}, "Cannot open file Pik_Ass.bmp"},
-                    MissingPictures{"LastOfAll", {"Kreuz_Ass.bmp"}, "Cannot open file Kreuz_Ass.bmp"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, DeckConstructionFailure, testing::ValuesIn(deckFailures()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Exactly the bound is still a deck: Pik_2 and Pik_3 as suits 1 and 3 make
+// four pictures of 64 MiB, and the other cards are empty.
+TEST_F(ModelTest, DeckOfExactlyTheBoundIsBuilt) {
+    for (const std::string& name : deckFiles()) cards_.write(name, {});
+    for (const char* name : {"Pik_2.bmp", "Pik_3.bmp"}) cards_.write(name, hugeHeader());
+    TKartenspiel deck;
+    EXPECT_EQ(deck.Karten[1 + 26 + 1]->Bild->width(), 4096);
+}
+
+// Suits 3 and 4 load the files of suits 1 and 2 again; the pictures are kept
+// once. Pictures that differ are not merged.
+TEST_F(ModelTest, EqualPicturesAreKeptOnce) {
+    TKartenspiel deck;
+    for (int rang = 0; rang <= 12; ++rang) {
+        SCOPED_TRACE("rank " + std::to_string(rang));
+        const platform::Bitmap& pik = *deck.Karten[1 + rang]->Bild;
+        const platform::Bitmap& kreuz = *deck.Karten[1 + 13 + rang]->Bild;
+        EXPECT_TRUE(deck.Karten[1 + 26 + rang]->Bild->sharesPixelsWith(pik));
+        EXPECT_TRUE(deck.Karten[1 + 39 + rang]->Bild->sharesPixelsWith(kreuz));
+        EXPECT_FALSE(pik.sharesPixelsWith(kreuz));
+        EXPECT_EQ(deck.Karten[1 + 26 + rang]->Bild->image().pixel(5, 5),
+                  0xFF000000u | testsupport::cardColour(BilddateiName(static_cast<std::uint8_t>(rang), 0)));
+    }
+    EXPECT_FALSE(deck.Karten[1]->Bild->sharesPixelsWith(*deck.Karten[2]->Bild));
+}
 
 TEST_F(ModelTest, CorruptPicturePassesItsErrorOnUnchanged) {
     cards_.write("Pik_7.bmp", {'X', 'Y', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});

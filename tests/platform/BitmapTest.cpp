@@ -5,6 +5,7 @@
 #include "platform/Bitmap.h"
 #include "platform/Errors.h"
 
+#include "support/ByteWriter.h"
 #include "support/CardDirectory.h"
 
 #include <gtest/gtest.h>
@@ -101,6 +102,58 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"NotABitmap", FileState::notABitmap, &typeid(platform::InvalidBitmapError),
                  "Bitmap image is not valid"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Two pictures given to one pool share their pixels exactly when they are
+// equal: the same size and every pixel alike, wherever their files lie.
+struct PoolCase {
+    const char* name;
+    std::vector<std::uint8_t> first;
+    std::vector<std::uint8_t> second;
+    bool shared;
+};
+
+void PrintTo(const PoolCase& c, std::ostream* out) { *out << c.name; }
+
+std::vector<PoolCase> poolCases() {
+    auto face = [](int x, int y) { return static_cast<std::uint32_t>(x * 0x010203 + y * 0x030201) & 0xFFFFFFu; };
+    // The card size; the second pixel of the top row differs, one that a
+    // look at every few pixels would miss.
+    const std::vector<std::uint8_t> card = testsupport::bmp24(71, 96, face);
+    const std::vector<std::uint8_t> touched =
+        testsupport::bmp24(71, 96, [&](int x, int y) { return x == 1 && y == 0 ? face(x, y) ^ 1 : face(x, y); });
+    auto black = [](int, int) { return 0u; };
+    return {
+        {"EqualFiles", card, card, true},
+        {"OnePixelDiffers", card, touched, false},
+        {"SamePixelsInAnotherShape", testsupport::bmp24(2, 3, black), testsupport::bmp24(3, 2, black), false},
+    };
+}
+
+class PicturePoolShare : public testing::TestWithParam<PoolCase> {};
+
+TEST_P(PicturePoolShare, SharesOnlyEqualPictures) {
+    const PoolCase& c = GetParam();
+    testsupport::CardDirectory folder;
+    folder.write("first.bmp", c.first);
+    folder.write("second.bmp", c.second);
+    platform::Bitmap first, second;
+    first.loadFromFile("first.bmp");
+    second.loadFromFile("second.bmp");
+    const platform::Image secondAsLoaded = second.image();
+    ASSERT_FALSE(first.sharesPixelsWith(second));
+
+    platform::PicturePool pool;
+    pool.share(first);
+    pool.share(second);
+    EXPECT_EQ(second.sharesPixelsWith(first), c.shared);
+    // Either way the second picture still shows what its own file holds.
+    EXPECT_EQ(second.width(), secondAsLoaded.width);
+    EXPECT_EQ(second.height(), secondAsLoaded.height);
+    EXPECT_TRUE(second.image().pixels == secondAsLoaded.pixels);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, PicturePoolShare, testing::ValuesIn(poolCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ApplicationTitle, FollowsTheProgramName) {
     const struct {

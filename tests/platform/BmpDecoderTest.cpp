@@ -366,6 +366,43 @@ TEST(BmpDecoder, Rgb24RowsOfEveryWidth) {
     }
 }
 
+// 1- and 4-bit rows are decoded a whole byte at a time and then the pixels
+// of a last, partly filled byte. Every width from 1 to 20 meets each mix, the
+// indexes differ from pixel to pixel, and the file ends at the last byte that
+// holds a pixel, so a read past it is a heap overflow under the sanitizers.
+TEST(BmpDecoder, PackedRowsOfEveryWidth) {
+    for (const unsigned bits : {1u, 4u}) {
+        const unsigned colours = 1u << bits;
+        auto index = [bits](int x, int y) { return static_cast<unsigned>(x * 5 + y * 3 + x / 4) & ((1u << bits) - 1); };
+        auto colour = [](unsigned i) { return 0x123456u * (i + 1) & 0xFFFFFFu; };
+        for (int width = 1; width <= 20; ++width) {
+            SCOPED_TRACE("bits " + std::to_string(bits) + ", width " + std::to_string(width));
+            const int height = 2;
+            const std::size_t stride = (static_cast<std::size_t>(width) * bits + 31) / 32 * 4;
+            ByteWriter w;
+            fileHeader(w, 14 + 40 + 4 * colours);
+            infoHeader(w, {.width = width, .height = -height, .bitCount = static_cast<std::uint16_t>(bits)});
+            for (unsigned i = 0; i < colours; ++i) rgbQuad(w, colour(i));
+            std::vector<std::uint8_t> rows(stride * height, 0);
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x) {
+                    const std::size_t bit = static_cast<std::size_t>(x) * bits;
+                    rows[y * stride + bit / 8] |= static_cast<std::uint8_t>(index(x, y) << (8 - bits - bit % 8));
+                }
+            rows.resize(stride * (height - 1) + (static_cast<std::size_t>(width) * bits + 7) / 8);
+            for (const std::uint8_t byte : rows) w.u8(byte);
+
+            const std::vector<std::uint8_t> written = w.bytes();
+            const std::vector<std::uint8_t> exact(written.begin(), written.end());  // no spare capacity
+            const platform::Image image = platform::decodeBmp(exact);
+            ASSERT_EQ(image.width, width);
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x)
+                    ASSERT_EQ(image.pixel(x, y), 0xFF000000u | colour(index(x, y))) << "at (" << x << ", " << y << ")";
+        }
+    }
+}
+
 // Cut anywhere in its pixel data, a file gives the whole pixels it holds and
 // the fill colour elsewhere. The copy has no byte past the cut, so a read
 // beyond it is a heap overflow under the sanitizers.

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ByteWriter.h"
 
+#include "BmpBuilder.h"
+
 #include "platform/BmpEncoder.h"
 
 namespace testsupport {
@@ -14,6 +16,13 @@ std::vector<std::uint8_t> bmp24(int width, int height,
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) image.pixels.push_back(0xFF000000u | colour(x, y));
     return platform::encodeBmp24(image);
+}
+
+std::vector<std::uint8_t> bmpHeaderOnly(int width, int height, int bitCount) {
+    ByteWriter w;
+    bmptest::fileHeader(w, 14 + 40);
+    bmptest::infoHeader(w, {.width = width, .height = height, .bitCount = static_cast<std::uint16_t>(bitCount)});
+    return w.bytes();
 }
 
 }  // namespace testsupport

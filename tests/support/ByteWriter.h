@@ -44,4 +44,8 @@ private:
 std::vector<std::uint8_t> bmp24(int width, int height,
                                 const std::function<std::uint32_t(int x, int y)>& colour);
 
+// The 54 bytes of a file header and a 40-byte info header claiming width x
+// height uncompressed pixels of bitCount bits, and no pixel data at all.
+std::vector<std::uint8_t> bmpHeaderOnly(int width, int height, int bitCount);
+
 }  // namespace testsupport

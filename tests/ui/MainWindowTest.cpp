@@ -9,6 +9,7 @@
 #include "platform/Bitmap.h"
 #include "platform/BmpEncoder.h"
 #include "platform/qt/PaintBox.h"
+#include "support/ByteWriter.h"
 #include "support/CardDirectory.h"
 #include "ui/Application.h"
 #include "ui/Forms.h"
@@ -206,12 +207,20 @@ void MainWindowTest::secondGameReleasesTheFirstBeforeItIsBuilt() {
 
 void MainWindowTest::missingPictureShowsTheErrorBox_data() {
     QTest::addColumn<bool>("earlierGame");
-    QTest::newRow("first game") << false;
-    QTest::newRow("after a game") << true;
+    QTest::addColumn<bool>("hugeHeaders");  // false: Pik_2.bmp is missing
+    QTest::addColumn<QString>("message");
+    const QString missing = QStringLiteral("Cannot open file Pik_2.bmp.");
+    // 54 bytes as every card, each claiming 4096 x 4096 pixels of 32 bits.
+    const QString tooLarge = QStringLiteral("The card pictures pass 256 MiB together at Pik_6.bmp.");
+    QTest::newRow("first game") << false << false << missing;
+    QTest::newRow("after a game") << true << false << missing;
+    QTest::newRow("huge headers after a game") << true << true << tooLarge;
 }
 
 void MainWindowTest::missingPictureShowsTheErrorBox() {
     QFETCH(bool, earlierGame);
+    QFETCH(bool, hugeHeaders);
+    QFETCH(QString, message);
     testsupport::CardDirectory cards;
     Forms forms;
     TForm1& form = *forms.form1;
@@ -223,13 +232,18 @@ void MainWindowTest::missingPictureShowsTheErrorBox() {
         QVERIFY(form.Spiel);
     }
 
-    cards.remove("Pik_2.bmp");
-    answers.then([](QWidget* window) {
+    if (hugeHeaders) {
+        for (const std::string& name : testsupport::cardFileNames())
+            cards.write(name, testsupport::bmpHeaderOnly(4096, 4096, 32));
+    } else {
+        cards.remove("Pik_2.bmp");
+    }
+    answers.then([&message](QWidget* window) {
         auto* box = qobject_cast<QMessageBox*>(window);
         QVERIFY(box);
         // The test program MainWindowTests, titled by the rule that gives "Kartello".
         QCOMPARE(box->windowTitle(), QStringLiteral("Mainwindowtests"));
-        QCOMPARE(box->text(), QStringLiteral("Cannot open file Pik_2.bmp."));
+        QCOMPARE(box->text(), message);
         QCOMPARE(box->icon(), QMessageBox::Critical);
         QCOMPARE(box->buttons().size(), 1);
         QCOMPARE(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
