@@ -48,7 +48,7 @@ bool TF_KarteZiehen::askDrawCard(bool takingAllowed, const QString& seat) {
     // focus; "Ja" cannot have it while it is greyed.
     QStringList words;
     if (!seat.isEmpty()) words.append(seat + u'.');
-    if (!takingAllowed) words.append(QStringLiteral("Die Summe ist über 21, Ja ist gesperrt."));
+    if (!takingAllowed) words.append(QStringLiteral("Die Summe ist über 21, Ja ist gesperrt, nur Nein bleibt."));
     const QString lead = words.join(u' ');
     for (platform::BitButton* button : {B_Ja, B_Nein}) {
         const QString caption = button->text().remove(u'&');

@@ -48,7 +48,7 @@ int main() {
     ui.drawCard = [&](const SeatHand&, bool takingAllowed) {
         // Only seat 1 is human; its name is not its label, so it is said.
         std::string description = "Spieler 1, Spieler: " + testsupport::handWords(*game->Spieler[1]) + ".";
-        if (!takingAllowed) description += " Die Summe ist \u00fcber 21, Ja ist gesperrt.";
+        if (!takingAllowed) description += " Die Summe ist \u00fcber 21, Ja ist gesperrt, nur Nein bleibt.";
         questions.push_back(description);
         return questions.size() == 1;
     };

@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
     ui.drawCard = [&](const SeatHand& asked, bool takingAllowed) {
         const TSpieler& spieler = *game->Spieler[asked.seat];
         std::string words = seatWords(asked.seat) + ": " + testsupport::handWords(spieler) + ".";
-        if (!takingAllowed) words += " Die Summe ist \u00fcber 21, Ja ist gesperrt.";
+        if (!takingAllowed) words += " Die Summe ist \u00fcber 21, Ja ist gesperrt, nur Nein bleibt.";
         // Lena takes cards until she is over 21, so every round has a bust;
         // Jonas stops at 15.
         const bool take = takingAllowed && (asked.seat == 1 || spieler.Summe() < 15);

@@ -250,7 +250,7 @@ void AccessibilityTest::stripsAndQuestionsInARound() {
         overSeen = overSeen || over;
         QCOMPARE(F_KarteZiehen->B_Ja->isEnabled(), !over);
         QString expected = spokenSeat(seat, asked) + QStringLiteral(": ") + handWords(asked) + u'.';
-        if (over) expected += QStringLiteral(" Die Summe ist über 21, Ja ist gesperrt.");
+        if (over) expected += QStringLiteral(" Die Summe ist über 21, Ja ist gesperrt, nur Nein bleibt.");
         // Whichever button has the focus leads with the seat and its hand.
         QCOMPARE(accessible(F_KarteZiehen->B_Ja)->text(QAccessible::Name), expected + QStringLiteral(" Ja"));
         QCOMPARE(accessible(F_KarteZiehen->B_Nein)->text(QAccessible::Name), expected + QStringLiteral(" Nein"));
