@@ -47,9 +47,9 @@ int main() {
     };
     ui.drawCard = [&](const SeatHand&, bool takingAllowed) {
         // Only seat 1 is human; its name is not its label, so it is said.
-        std::string description = "Spieler 1, Spieler: " + testsupport::handWords(*game->Spieler[1]) + ".";
-        if (!takingAllowed) description += " Die Summe ist \u00fcber 21, Ja ist gesperrt, nur Nein bleibt.";
-        questions.push_back(description);
+        std::string words = "Spieler 1, Spieler: " + testsupport::handWords(*game->Spieler[1]) + ".";
+        if (!takingAllowed) words += " Die Summe ist \u00fcber 21, Ja ist gesperrt, nur Nein bleibt.";
+        questions.push_back(words);
         return questions.size() == 1;
     };
     TSpiel spiel({&strips[0], &strips[1], &strips[2], &strips[3]}, ui);

@@ -10,9 +10,9 @@ DISPLAY set: starts the accessibility bus, then the game in its own folder,
 where its card pictures are. Through accessible actions only it builds a game
 with the player entry's defaults (Datei, Neue Spielrunde, OK), plays a round
 (Spiel, Neues Spiel), answers the first question "Ja" and the second "Nein",
-and checks each question's description, each strip's text and the text
-changes each strip announced against EXPECTED_JSON, worked out from the
-model. Finally it quits by the menu and expects the game to end cleanly.
+and checks the words each question leads its buttons with, each strip's text
+and the text changes each strip announced against EXPECTED_JSON, worked out
+from the model. Finally it quits by the menu and expects the game to end cleanly.
 With TREE_DIR, it also writes the accessible tree at the first question and
 after the round there.
 """
