@@ -170,16 +170,22 @@ def start_speech_dispatcher(work):
 
 
 def game_window(process):
-    deadline = time.monotonic() + TIMEOUT
+    def search(*criteria):
+        return subprocess.run(["xdotool", "search", "--onlyvisible", *criteria], stdout=subprocess.PIPE,
+                              stderr=subprocess.DEVNULL, text=True).stdout.split()
+
+    # A loaded machine may take its time: the game connects to the
+    # accessibility bus before it shows anything.
+    deadline = time.monotonic() + 2 * TIMEOUT
     while True:
         if process.poll() is not None:
             fail("the game exited with %d before it was played" % process.returncode)
-        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(process.pid), "--name", "^Kartello$"],
-                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True).stdout.split()
+        found = search("--pid", str(process.pid), "--name", "^Kartello$")
         if found:
             return found[0]
         if time.monotonic() > deadline:
-            fail("the game's window never showed")
+            fail("the game's window never showed; windows of the game: %r, windows named Kartello: %r"
+                 % (search("--pid", str(process.pid)), search("--name", "^Kartello$")))
         time.sleep(0.05)
 
 
