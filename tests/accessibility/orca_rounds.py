@@ -12,7 +12,8 @@ game EXPECTED_JSON names by typing, and plays one round for each HOLD, every
 key held down for HOLD seconds. What Orca speaks is read from its debug log.
 Each question, each computer's turn and each round's end must be spoken in
 full, and nothing of a round more than once. The counts per hold are
-printed; with ORCA_TRANSCRIPT set, the whole speech is written there.
+printed; with ORCA_TRANSCRIPT set, the whole speech is written there, and
+ORCA_SPOKEN_TIMEOUT gives the seconds each may take (TIMEOUT by default).
 """
 
 import json
@@ -27,6 +28,9 @@ import atspi_round as atspi  # noqa: E402  (its AT-SPI helpers)
 
 TIMEOUT = 60.0  # seconds for any one thing to be spoken
 POLL = 0.02
+# How long a question, turn or round end may take to be spoken before it
+# counts as unspoken; shorter only for measuring a route known to miss some.
+SPOKEN = float(os.environ.get("ORCA_SPOKEN_TIMEOUT", TIMEOUT))
 
 SPEECH = re.compile(r" - SPEECH OUTPUT: '(.*)'(?: voice=\S+)? ?\{.*\}$")
 
@@ -329,7 +333,7 @@ def play_round(speech, process, hold, utterances):
         result["words"].append(words)
         kind = "questions" if utterance["answer"] else "ends" if words.startswith("Runde beendet") else "turns"
         result[kind][1] += 1
-        if speech.wait(mark, words, kind, fatal=False):
+        if speech.wait(mark, words, kind, timeout=SPOKEN, fatal=False):
             result[kind][0] += 1
         else:
             result["missed"].append((words, speech.since(mark)))
