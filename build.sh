@@ -33,9 +33,10 @@ test_packages=(
     # the tests, and the benchmarks against stb_image; the windows' text in
     # the tests is drawn in DejaVu Sans, the sans-serif font fontconfig picks
     libgtest-dev libbenchmark-dev libstb-dev fonts-dejavu-core
-    # the install test: the validators, the icons' sizes, lintian; the
-    # licence check
-    desktop-file-utils appstream file lintian reuse
+    # the install test: the validators, the icons' sizes, lintian, the
+    # installed game's window on an X server (xvfb, below) seen by xwininfo;
+    # the licence check
+    desktop-file-utils appstream file lintian x11-utils reuse
     # the accessibility tests: Qt's private headers switch accessibility on
     # in-process; end to end, an X server, a D-Bus session with the
     # accessibility bus, and a screen reader's client library

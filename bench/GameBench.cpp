@@ -103,7 +103,7 @@ void roundOurs(benchmark::State& state, const fs::path& cards) {
     ui.drawCard = [](const SeatHand&, bool) { return false; };
     ui.seatEntry = [] {
         std::array<SeatEntry, 4> seats;
-        for (std::size_t k = 0; k < seats.size(); ++k) seats[k] = {"Computer " + std::to_string(k + 1), kComputer};
+        for (std::size_t k = 0; k < seats.size(); ++k) seats[k] = {"Computer " + std::to_string(k + 1), SeatKind::computer};
         return seats;
     };
     TSpiel spiel({&strips[0], &strips[1], &strips[2], &strips[3]}, ui);

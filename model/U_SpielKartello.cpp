@@ -10,7 +10,7 @@ TSpiel::TSpiel(const std::array<platform::Strip*, 4>& strips, const UserInterfac
     const std::array<SeatEntry, 4> seats = ui.seatEntry();
     for (int k = Spieler.kFirst; k <= Spieler.kLast; ++k) {
         const SeatEntry& seat = seats[static_cast<std::size_t>(k - 1)];
-        Spieler[k] = std::make_unique<TSpieler>(k, seat.name, static_cast<std::uint8_t>(seat.kind),
+        Spieler[k] = std::make_unique<TSpieler>(k, seat.name, seat.kind,
                                                 *strips[static_cast<std::size_t>(k - 1)],
                                                 ui.drawCard);
     }
@@ -23,11 +23,11 @@ void TSpiel::Runde() {
     Kartenspiel->Mischen();
     std::vector<SeatHand> played;
     for (auto& spieler : Spieler) {
-        if (spieler->Art == kAbsent) continue;
+        if (spieler->Art == SeatKind::absent) continue;
         while (spieler->WeitereKarte()) spieler->KarteAufnehmen(Kartenspiel->Ziehen());
         // A human heard the hand in each question; a computer plays without
         // one, so its turn is told when it is over.
-        if (spieler->Art == kComputer && computerTurnEnded_) computerTurnEnded_(spieler->Stand());
+        if (spieler->Art == SeatKind::computer && computerTurnEnded_) computerTurnEnded_(spieler->Stand());
         played.push_back(spieler->Stand());
     }
     if (roundEnded_) roundEnded_(played);

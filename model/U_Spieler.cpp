@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-TSpieler::TSpieler(int platz, const std::string& name, std::uint8_t art, platform::Strip& anzeige,
+TSpieler::TSpieler(int platz, const std::string& name, SeatKind art, platform::Strip& anzeige,
                    DrawCardQuestion frage)
     : Platz(platz), Name(name), Art(art), Anzeige(&anzeige), frage_(std::move(frage)) {}
 
@@ -60,15 +60,16 @@ SeatHand TSpieler::Stand() const {
 bool TSpieler::WeitereKarte() {
     BlattZeigen();
     switch (Art) {
-    case kHuman: {
+    case SeatKind::human: {
         // The dialog disables "Ja" above 21, but the rule belongs to the game:
         // a hand above 21 never takes a card, whatever the answer.
         const bool erlaubt = Summe() <= 21;
         return frage_(Stand(), erlaubt) && erlaubt;
     }
-    case kComputer:
+    case SeatKind::computer:
         return Summe() <= 16;
-    default:
-        return false;
+    case SeatKind::absent:
+        break;
     }
+    return false;
 }

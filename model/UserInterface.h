@@ -27,9 +27,13 @@ using TurnReport = std::function<void(const SeatHand& played)>;
 // Told once, when a round is over: every seat that took part, in seat order.
 using RoundReport = std::function<void(const std::vector<SeatHand>& seats)>;
 
+// What sits on a seat. The values are the player-entry dialog's item indices
+// in its "Typ" groups, so the dialog hands its choice over as it stands.
+enum class SeatKind : std::uint8_t { human = 0, computer = 1, absent = 2 };
+
 struct SeatEntry {
     std::string name;
-    int kind = 0;  // the radio group's item index: 0 human, 1 computer, 2 absent
+    SeatKind kind = SeatKind::human;
 };
 
 // Shows the player-entry dialog modally and, once it has closed, gives the

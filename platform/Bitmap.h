@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Kartello developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A picture loaded from a BMP file: our stand-in for the framework's bitmap.
+// A picture loaded from a BMP file: our stand-in for the bitmap object of the
+// Windows framework the game was designed on.
 #pragma once
 
 #include "Image.h"

@@ -3,6 +3,7 @@
 // The draw-card dialog "Karte ziehen?" and the draw-card question it answers.
 #include "U_KarteZiehen.h"
 
+#include "DesignedBounds.h"
 #include "platform/qt/FormLook.h"
 
 #include <QStringList>
@@ -24,12 +25,14 @@ TF_KarteZiehen::TF_KarteZiehen()
     B_Nein = new platform::BitButton(platform::BitButtonKind::no, QStringLiteral("&Nein"), controls);
     B_Nein->setObjectName(QStringLiteral("B_Nein"));
     B_Nein->setGeometry(104, 32, 75, 25);
+    addButton(B_Ja);
+    addButton(B_Nein);
     setTabOrder(B_Ja, B_Nein);
     setDefaultButton(B_Ja);
     setCancelButton(B_Nein);
 
     fitControls();
-    platform::keepOuterBounds(*this, QRect(632, 168, 229, 114));
+    platform::keepOuterBounds(*this, designed::kDrawCard);
 }
 
 TF_KarteZiehen::~TF_KarteZiehen() {

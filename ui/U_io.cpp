@@ -3,6 +3,7 @@
 // The main window: four strips, their labels, the menu, and the current game.
 #include "U_io.h"
 
+#include "DesignedBounds.h"
 #include "SpokenWords.h"
 #include "U_KarteZiehen.h"
 #include "U_Spielereingabe.h"
@@ -70,7 +71,7 @@ TForm1::TForm1() {
     roundNotice_ = new platform::Notice(controls);
 
     client_->fitControls();
-    platform::keepOuterBounds(*this, QRect(263, 295, 752, 544));
+    platform::keepOuterBounds(*this, designed::kMainWindow);
 }
 
 TForm1::~TForm1() {

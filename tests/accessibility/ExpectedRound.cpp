@@ -42,8 +42,8 @@ int main() {
     UserInterface ui;
     // The player-entry dialog's defaults, taken with OK.
     ui.seatEntry = [] {
-        return std::array<SeatEntry, 4>{SeatEntry{"Spieler", kHuman}, SeatEntry{"Computer", kComputer},
-                                        SeatEntry{"Spieler 3", kAbsent}, SeatEntry{"Spieler 4", kAbsent}};
+        return std::array<SeatEntry, 4>{SeatEntry{"Spieler", SeatKind::human}, SeatEntry{"Computer", SeatKind::computer},
+                                        SeatEntry{"Spieler 3", SeatKind::absent}, SeatEntry{"Spieler 4", SeatKind::absent}};
     };
     ui.drawCard = [&](const SeatHand&, bool takingAllowed) {
         // Only seat 1 is human; its name is not its label, so it is said.
@@ -58,7 +58,7 @@ int main() {
 
     std::vector<std::string> shown;
     for (const auto& spieler : spiel.Spieler)
-        shown.push_back(spieler->Art == kAbsent ? "leer" : testsupport::handWords(*spieler));
+        shown.push_back(spieler->Art == SeatKind::absent ? "leer" : testsupport::handWords(*spieler));
     std::cout << "{\"questions\": " << list(questions) << ", \"strips\": " << list(shown) << "}\n";
     return 0;
 }

@@ -30,8 +30,8 @@ std::string quoted(const std::string& text) {
 // Two named humans, so that their turns are told apart by name alone, a
 // computer between them and the absent seat, and an absent seat.
 const std::array<SeatEntry, 4> kSeats = {
-    SeatEntry{"Lena", kHuman}, SeatEntry{"Jonas", kHuman}, SeatEntry{"Computer", kComputer},
-    SeatEntry{"Spieler 4", kAbsent}};
+    SeatEntry{"Lena", SeatKind::human}, SeatEntry{"Jonas", SeatKind::human}, SeatEntry{"Computer", SeatKind::computer},
+    SeatEntry{"Spieler 4", SeatKind::absent}};
 
 std::string seatWords(int seat) {
     const std::string label = "Spieler " + std::to_string(seat);
@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
     ui.roundEnded = [&](const std::vector<SeatHand>&) {
         std::string words = "Runde beendet.";
         for (const auto& spieler : game->Spieler)
-            if (spieler->Art != kAbsent)
+            if (spieler->Art != SeatKind::absent)
                 words += " " + seatWords(spieler->Platz) + ": " + std::to_string(spieler->Summe()) + ".";
         heard.push_back({words, ""});
     };
@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
 
     std::cout << "{\"seats\": [";
     for (std::size_t k = 0; k < kSeats.size(); ++k)
-        std::cout << (k ? ", " : "") << "{\"name\": " << quoted(kSeats[k].name) << ", \"kind\": " << kSeats[k].kind
+        std::cout << (k ? ", " : "") << "{\"name\": " << quoted(kSeats[k].name) << ", \"kind\": " << static_cast<int>(kSeats[k].kind)
                   << "}";
     std::cout << "],\n \"rounds\": [";
     for (int round = 0; round < rounds; ++round) {

@@ -35,7 +35,7 @@ protected:
     }
 
     std::array<RecordingStrip, 4> strips_;
-    std::array<SeatEntry, 4> seats_{{{"Anna", kAbsent}, {"Bert", kAbsent}, {"Cleo", kAbsent}, {"Dora", kAbsent}}};
+    std::array<SeatEntry, 4> seats_{{{"Anna", SeatKind::absent}, {"Bert", SeatKind::absent}, {"Cleo", SeatKind::absent}, {"Dora", SeatKind::absent}}};
     int seatEntries_ = 0;
     std::vector<bool> offered_;  // every draw-card question, in order
     std::vector<bool> answers_;  // scripted human answers, used from the front
@@ -55,7 +55,7 @@ protected:
 };
 
 TEST_F(SpielTest, ConstructionSeatsTheEntriesInOrder) {
-    seats_ = {{{"", kHuman}, {"Computer", kComputer}, {"Spieler 3", kAbsent}, {"Ümlaut", kHuman}}};
+    seats_ = {{{"", SeatKind::human}, {"Computer", SeatKind::computer}, {"Spieler 3", SeatKind::absent}, {"Ümlaut", SeatKind::human}}};
     auto spiel = neuesSpiel();
     EXPECT_EQ(seatEntries_, 1);
     for (int k = 1; k <= 4; ++k) {
@@ -88,10 +88,6 @@ TEST_F(SpielTest, ReleasingTheGameReleasesDeckCardsPicturesAndSeats) {
     EXPECT_EQ(platform::Bitmap::live(), 0);
 }
 
-// The golden deals: every run of the program deals these, because the
-// random source starts at 0 and only shuffling advances it.
-const std::vector<SuitRank> kFirstRound = {{3, 2}, {2, 4}, {3, 7}, {1, 5}, {0, 9}, {3, 12}, {2, 2}, {2, 5}};
-const std::vector<SuitRank> kSecondRound = {{3, 8}, {0, 12}, {2, 11}, {2, 12}, {2, 5}, {1, 12}, {1, 6}, {2, 3}};
 const std::vector<SuitRank> kSecondGame = {{2, 2}, {1, 9}, {3, 6}, {2, 8}, {0, 7}, {2, 5}, {2, 0}, {1, 0}};
 
 TEST_F(SpielTest, GoldenDeals) {
@@ -129,7 +125,7 @@ TEST_F(SpielTest, RoundWithAllSeatsAbsentOnlyBlanksAndShuffles) {
 }
 
 TEST_F(SpielTest, DefaultSeatsPlayTheFirstDeal) {
-    seats_ = {{{"Spieler", kHuman}, {"Computer", kComputer}, {"Spieler 3", kAbsent}, {"Spieler 4", kAbsent}}};
+    seats_ = {{{"Spieler", SeatKind::human}, {"Computer", SeatKind::computer}, {"Spieler 3", SeatKind::absent}, {"Spieler 4", SeatKind::absent}}};
     auto spiel = neuesSpiel();
     // A second round must not read a picture file again.
     std::filesystem::remove_all(cards_.path());
@@ -168,7 +164,7 @@ TEST_F(SpielTest, DefaultSeatsPlayTheFirstDeal) {
 TEST_F(SpielTest, EachQuestionNamesItsSeatAndTurnsAndTheRoundAreToldOnce) {
     // Humans on either side of a computer and of an absent seat, so that no
     // seat can be taken for its neighbour.
-    seats_ = {{{"Anna", kHuman}, {"Bert", kComputer}, {"Cleo", kAbsent}, {"Dora", kHuman}}};
+    seats_ = {{{"Anna", SeatKind::human}, {"Bert", SeatKind::computer}, {"Cleo", SeatKind::absent}, {"Dora", SeatKind::human}}};
     auto spiel = neuesSpiel();
     answers_ = {true, false, false};
     spiel->Runde();
@@ -183,7 +179,7 @@ TEST_F(SpielTest, EachQuestionNamesItsSeatAndTurnsAndTheRoundAreToldOnce) {
 }
 
 TEST_F(SpielTest, BustHumanIsAskedWithTakingBarred) {
-    seats_ = {{{"Spieler", kHuman}, {"", kAbsent}, {"", kAbsent}, {"", kAbsent}}};
+    seats_ = {{{"Spieler", SeatKind::human}, {"", SeatKind::absent}, {"", SeatKind::absent}, {"", SeatKind::absent}}};
     auto spiel = neuesSpiel();
     // First deal: 4, 6, 9, 7 → 26 after four cards; the fifth question bars
     // taking, and a "yes" to it must not deal a card all the same.

@@ -45,7 +45,7 @@ void PrintTo(const TotalCase& c, std::ostream* os) { *os << c.name; }
 class Summe : public SpielerTest, public testing::WithParamInterface<TotalCase> {};
 
 TEST_P(Summe, CountsAcesAsOneOnlyWhileTooHigh) {
-    TSpieler spieler(1, "Spieler", kHuman, strip_, question_);
+    TSpieler spieler(1, "Spieler", SeatKind::human, strip_, question_);
     give(spieler, GetParam().ranks);
     EXPECT_EQ(spieler.Summe(), GetParam().expected);
 }
@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Hands, Summe,
 
 struct DecisionCase {
     const char* name;
-    std::uint8_t art;
+    SeatKind art;
     std::vector<int> ranks;
     bool answer;                 // the human's answer, if asked
     std::optional<bool> offered; // what the question offered; none: not asked
@@ -83,20 +83,20 @@ TEST_P(WeitereKarte, FollowsTheSeatsRule) {
 
 INSTANTIATE_TEST_SUITE_P(
     Seats, WeitereKarte,
-    testing::Values(DecisionCase{"ComputerTakesAt16", kComputer, {kTen, kSix}, false, std::nullopt, true},
-                    DecisionCase{"ComputerStandsAt17", kComputer, {kTen, kSeven}, false, std::nullopt, false},
-                    DecisionCase{"ComputerStandsOnSoft17", kComputer, {kAce, kSix}, false, std::nullopt, false},
-                    DecisionCase{"ComputerTakesOnEmptyHand", kComputer, {}, false, std::nullopt, true},
-                    DecisionCase{"HumanMayTakeAt21", kHuman, {kAce, kKing}, true, true, true},
-                    DecisionCase{"HumanMayStandAt21", kHuman, {kAce, kKing}, false, true, false},
-                    DecisionCase{"HumanAskedButBarredAt22", kHuman, {kTen, kKing, kTwo}, false, false, false},
-                    DecisionCase{"HumanAnswerIsTakenAsGiven", kHuman, {kTwo, kThree}, true, true, true}),
+    testing::Values(DecisionCase{"ComputerTakesAt16", SeatKind::computer, {kTen, kSix}, false, std::nullopt, true},
+                    DecisionCase{"ComputerStandsAt17", SeatKind::computer, {kTen, kSeven}, false, std::nullopt, false},
+                    DecisionCase{"ComputerStandsOnSoft17", SeatKind::computer, {kAce, kSix}, false, std::nullopt, false},
+                    DecisionCase{"ComputerTakesOnEmptyHand", SeatKind::computer, {}, false, std::nullopt, true},
+                    DecisionCase{"HumanMayTakeAt21", SeatKind::human, {kAce, kKing}, true, true, true},
+                    DecisionCase{"HumanMayStandAt21", SeatKind::human, {kAce, kKing}, false, true, false},
+                    DecisionCase{"HumanAskedButBarredAt22", SeatKind::human, {kTen, kKing, kTwo}, false, false, false},
+                    DecisionCase{"HumanAnswerIsTakenAsGiven", SeatKind::human, {kTwo, kThree}, true, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SpielerTest, HandIsShownAndToldBeforeTheQuestionThatNamesIt) {
     std::vector<std::string> seenWhenAsked;
     SeatHand asked;
-    TSpieler spieler(3, "Lena", kHuman, strip_, [&](const SeatHand& seat, bool) {
+    TSpieler spieler(3, "Lena", SeatKind::human, strip_, [&](const SeatHand& seat, bool) {
         seenWhenAsked = strip_.operations;
         asked = seat;
         return false;
@@ -114,7 +114,7 @@ TEST_F(SpielerTest, HandIsShownAndToldBeforeTheQuestionThatNamesIt) {
 }
 
 TEST_F(SpielerTest, BlattZeigenFansTheCardsAndPutsTheTotalFlushRight) {
-    TSpieler spieler(1, "Spieler", kComputer, strip_, question_);
+    TSpieler spieler(1, "Spieler", SeatKind::computer, strip_, question_);
     // The largest hand there is: four aces, four 2s, three 3s and a 4 (of Kreuz).
     give(spieler, {kAce, kAce, kAce, kAce, kTwo, kTwo, kTwo, kTwo, kThree, kThree, kThree, 2});
     spieler.BlattZeigen();
@@ -138,13 +138,13 @@ TEST_F(SpielerTest, BlattZeigenFansTheCardsAndPutsTheTotalFlushRight) {
 }
 
 TEST_F(SpielerTest, EmptyHandShowsOnlyTheTotalZero) {
-    TSpieler spieler(1, "", kHuman, strip_, question_);
+    TSpieler spieler(1, "", SeatKind::human, strip_, question_);
     spieler.BlattZeigen();
     EXPECT_EQ(strip_.operations, (std::vector<std::string>{"text 465 0 Summe: 0", "words Summe: 0"}));
 }
 
 TEST_F(SpielerTest, BlattLeerenEmptiesEverySlotAndBlanksTheStrip) {
-    TSpieler spieler(1, "Spieler", kComputer, strip_, question_);
+    TSpieler spieler(1, "Spieler", SeatKind::computer, strip_, question_);
     give(spieler, {kTen, kNine});
     spieler.BlattZeigen();
     spieler.BlattLeeren();
