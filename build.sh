@@ -44,6 +44,10 @@ test_packages=(
     # in-process; end to end, an X server, a D-Bus session with the
     # accessibility bus, and a screen reader's client library
     qt6-base-private-dev xvfb dbus-daemon at-spi2-core python3-pyatspi
+    # the screen reader itself, listening to rounds played with real keys:
+    # Orca, its speech server with libao's null output, a window manager,
+    # and XTest key presses
+    orca speech-dispatcher speech-dispatcher-audio-plugins libao4 openbox xdotool
 )
 packages=("${game_packages[@]}")
 case "$mode" in

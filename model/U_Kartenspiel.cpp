@@ -17,6 +17,11 @@ std::int32_t Zufallszahl(std::int32_t n) {
 
 namespace {
 
+// Spoken names, by suit and by rank. Suits 0 and 2 show the same pictures,
+// and so do 1 and 3: a card is named after what it shows.
+constexpr std::array<const char*, 4> kSuitWords = {"Pik", "Kreuz", "Pik", "Kreuz"};
+constexpr std::array<const char*, 13> kRankWords = {"2", "3", "4",    "5",    "6",          "7",  "8",
+                                                    "9", "10", "Bube", "Dame", "K\xf6nig", "Ass"};
 constexpr std::array<std::int32_t, 13> kValue = {2, 3, 4, 5, 6, 7, 8, 9, 10, 10, 10, 10, 11};
 
 }  // namespace
@@ -35,6 +40,10 @@ TKarte::~TKarte() = default;
 
 std::int32_t TKarte::Wert() const {
     return Rang < kValue.size() ? kValue[Rang] : -1;
+}
+
+std::string TKarte::Worte() const {
+    return std::string(kSuitWords.at(Farbe)) + ' ' + kRankWords.at(Rang);
 }
 
 void TKarte::ZeichneAuf(int x, int y, platform::Strip& strip) const {

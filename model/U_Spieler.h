@@ -15,7 +15,8 @@
 
 class TSpieler : public platform::LiveCount<TSpieler> {
 public:
-    TSpieler(const std::string& name, SeatKind art, platform::Strip& anzeige,
+    // Seat platz (1 to 4) of its game.
+    TSpieler(int platz, const std::string& name, SeatKind art, platform::Strip& anzeige,
              DrawCardQuestion frage);
     ~TSpieler();
 
@@ -24,7 +25,12 @@ public:
     void BlattLeeren();
     void BlattZeigen();
     bool WeitereKarte();
+    // The cards in hand order, then the total: "Kreuz 4, Pik Dame,
+    // Summe: 14", as the strip shows them once BlattZeigen has run.
+    std::string BlattWorte() const;
+    SeatHand Stand() const;
 
+    int Platz;
     std::string Name;
     SeatKind Art;
     // References into the game's deck; the hand owns none of them.

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Prints, as JSON, what a screen reader should hear in the first round of a
 // fresh game with the default seats when seat 1 answers "Ja" once and then
-// "Nein": each question's description and each strip's final text. Worked
+// "Nein": the words each question leads its buttons' names with, and each
+// strip's final text. Worked
 // out from the model alone, for the end-to-end test over AT-SPI.
 #include "support/CardDirectory.h"
 #include "support/HandWords.h"
@@ -44,11 +45,11 @@ int main() {
         return std::array<SeatEntry, 4>{SeatEntry{"Spieler", SeatKind::human}, SeatEntry{"Computer", SeatKind::computer},
                                         SeatEntry{"Spieler 3", SeatKind::absent}, SeatEntry{"Spieler 4", SeatKind::absent}};
     };
-    ui.drawCard = [&](bool takingAllowed) {
-        // Only seat 1 is human.
-        std::string description = "Spieler 1: " + testsupport::handWords(*game->Spieler[1]) + ".";
-        if (!takingAllowed) description += " Die Summe ist \u00fcber 21.";
-        questions.push_back(description);
+    ui.drawCard = [&](const SeatHand&, bool takingAllowed) {
+        // Only seat 1 is human; its name is not its label, so it is said.
+        std::string words = "Spieler 1, Spieler: " + testsupport::handWords(*game->Spieler[1]) + ".";
+        if (!takingAllowed) words += " Die Summe ist \u00fcber 21, Ja ist gesperrt, nur Nein bleibt.";
+        questions.push_back(words);
         return questions.size() == 1;
     };
     TSpiel spiel({&strips[0], &strips[1], &strips[2], &strips[3]}, ui);

@@ -127,6 +127,8 @@ TEST_F(ModelTest, EmptyPictureFileDrawsNothing) {
     deck.Karten[1]->ZeichneAuf(10, 0, strip);
     EXPECT_TRUE(deck.Karten[1]->Bild->empty());
     EXPECT_TRUE(strip.operations.empty());
+    // It still counts, and is still named.
+    EXPECT_EQ(deck.Karten[1]->Worte(), "Pik 2");
 }
 
 // 54 bytes that claim 4096 x 4096 pixels of 32 bits: within the limit for

@@ -7,6 +7,7 @@
 
 #include "support/CardDirectory.h"
 #include "support/HandWords.h"
+#include "platform/qt/Notice.h"
 #include "ui/Application.h"
 #include "ui/Forms.h"
 
@@ -179,6 +180,13 @@ void settle() {
     QVERIFY(QTest::qWaitFor([&reached] { return reached; }, 5000));
 }
 
+// "Spieler 1, Lena"; a seat whose name is its label is said once.
+QString spokenSeat(int seat, const TSpieler& spieler) {
+    const QString label = QStringLiteral("Spieler %1").arg(seat);
+    const QString name = QString::fromLatin1(spieler.Name.c_str());
+    return name == label ? label : label + QStringLiteral(", ") + name;
+}
+
 }  // namespace
 
 class AccessibilityTest : public QObject {
@@ -204,6 +212,10 @@ void AccessibilityTest::stripsAndQuestionsInARound_data() {
     QTest::newRow("default seats, Ja once") << kDefaultSeats << Seats{1, 0, 0, 0};
     QTest::newRow("two humans over 21") << Kinds{SeatKind::human, SeatKind::human, SeatKind::computer, SeatKind::absent}
                                         << Seats{-1, -1, 0, 0};
+    // Each computer's turn is told on its own: the second does not replace
+    // the first before a screen reader has read it.
+    QTest::newRow("two computers around a human") << Kinds{SeatKind::computer, SeatKind::human, SeatKind::computer, SeatKind::absent}
+                                                  << Seats{0, 1, 0, 0};
     QTest::newRow("human after an absent seat") << Kinds{SeatKind::absent, SeatKind::computer, SeatKind::absent, SeatKind::human}
                                                 << Seats{0, 0, 0, 2};
 }
@@ -238,9 +250,11 @@ void AccessibilityTest::stripsAndQuestionsInARound() {
         const bool over = asked.Summe() > 21;
         overSeen = overSeen || over;
         QCOMPARE(F_KarteZiehen->B_Ja->isEnabled(), !over);
-        QString expected = QStringLiteral("Spieler %1: ").arg(seat) + handWords(asked) + u'.';
-        if (over) expected += QStringLiteral(" Die Summe ist über 21.");
-        QCOMPARE(accessible(dialog)->text(QAccessible::Description), expected);
+        QString expected = spokenSeat(seat, asked) + QStringLiteral(": ") + handWords(asked) + u'.';
+        if (over) expected += QStringLiteral(" Die Summe ist über 21, Ja ist gesperrt, nur Nein bleibt.");
+        // Whichever button has the focus leads with the seat and its hand.
+        QCOMPARE(accessible(F_KarteZiehen->B_Ja)->text(QAccessible::Name), expected + QStringLiteral(" Ja"));
+        QCOMPARE(accessible(F_KarteZiehen->B_Nein)->text(QAccessible::Name), expected + QStringLiteral(" Nein"));
         // The strip beside the dialog says the same hand.
         QCOMPARE(spoken(stripsOf(form)[static_cast<std::size_t>(seat - 1)]), handWords(asked));
         // The visible dialog says what it always says.
@@ -272,6 +286,23 @@ void AccessibilityTest::stripsAndQuestionsInARound() {
         QCOMPARE(labelledBy.first().first->object(), labels[k]);
     }
     expectStrips(form, handsOf(*form.Spiel));
+
+    // Told without a question: each computer's turn, and the round's end
+    // with every seat that played.
+    QStringList told;
+    QString roundEnd = QStringLiteral("Runde beendet.");
+    for (int k = 1; k <= 4; ++k) {
+        const TSpieler& spieler = *form.Spiel->Spieler[k];
+        if (spieler.Art == SeatKind::computer) told.append(spokenSeat(k, spieler) + QStringLiteral(": ") + handWords(spieler) + u'.');
+        if (spieler.Art != SeatKind::absent) roundEnd += QStringLiteral(" %1: %2.").arg(spokenSeat(k, spieler)).arg(spieler.Summe());
+    }
+    told.append(roundEnd);
+    QStringList notices;
+    for (const platform::Notice* notice : form.findChildren<platform::Notice*>())
+        if (!notice->said().isEmpty()) notices.append(notice->said());
+    notices.sort();
+    told.sort();
+    QCOMPARE(notices, told);
 }
 
 namespace {
