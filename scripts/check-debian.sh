@@ -62,6 +62,7 @@ if [ -z "${KARTELLO_CHECK_NAMESPACE:-}" ]; then
 fi
 
 . "$checkout/scripts/require-packages.sh"
+. "$checkout/tests/support/private_xvfb.sh"
 require_packages mmdebstrap xvfb xdotool
 
 mirror=${KARTELLO_CHECK_MIRROR:-$(sed -n 's/^URIs: *\([^ ]*\).*/\1/p' /etc/apt/sources.list.d/debian.sources 2>/dev/null | head -n 1)}
@@ -121,19 +122,10 @@ packages_in() { chroot "$1" dpkg-query -W -f '${db:Status-Abbrev}\n' | grep -c '
 
 # Xvfb on this machine serves the chroot's game: X clients find a server
 # by its abstract socket, which a chroot shares with the machine.
-start_xvfb() {  # start_xvfb LOG; sets display
-    local fifo
-    fifo=$(mktemp -u)
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo.display" 2>"$1" &
-    xvfb_pid=$!
-    for _ in $(seq 300); do
-        [ -s "$fifo.display" ] && break
-        kill -0 "$xvfb_pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    [ -s "$fifo.display" ] || { rm -f "$fifo.display"; return 1; }
-    display=":$(head -n 1 "$fifo.display")"
-    rm -f "$fifo.display"
+start_xvfb() {  # start_xvfb FOLDER: its log there; sets display
+    mkdir -p "$1"
+    start_private_xvfb "$1" || return 1
+    display=$xvfb_display
 }
 
 # Runs ./build.sh run in ROOT until the game maps its window, then ends it.
@@ -175,7 +167,7 @@ check_run() {  # check_run ROOT LOG
 in_chroot() {
     local root=$1 log=$2
     shift 2
-    setsid taskset -c 0-12 chroot "$root" /usr/bin/env -i -C /root/kartello \
+    setsid chroot "$root" /usr/bin/env -i -C /root/kartello \
         PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root TERM=dumb LANG=C.UTF-8 "$@" >>"$log" 2>&1 &
     chroot_pid=$!
 }

@@ -7,6 +7,7 @@
 // out from the model alone, for the end-to-end test over AT-SPI.
 #include "support/CardDirectory.h"
 #include "support/HandWords.h"
+#include "support/JsonText.h"
 #include "support/RecordingStrip.h"
 
 #include "model/U_SpielKartello.h"
@@ -17,18 +18,9 @@
 
 namespace {
 
-std::string quoted(const std::string& text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') out += '\\';
-        out += c;
-    }
-    return out + '"';
-}
-
 std::string list(const std::vector<std::string>& items) {
     std::string out = "[";
-    for (std::size_t i = 0; i < items.size(); ++i) out += (i ? ", " : "") + quoted(items[i]);
+    for (std::size_t i = 0; i < items.size(); ++i) out += (i ? ", " : "") + testsupport::jsonString(items[i]);
     return out + "]";
 }
 

@@ -7,6 +7,7 @@
 //   SpokenRounds ROUNDS
 #include "support/CardDirectory.h"
 #include "support/HandWords.h"
+#include "support/JsonText.h"
 #include "support/RecordingStrip.h"
 
 #include "model/U_SpielKartello.h"
@@ -17,15 +18,6 @@
 #include <vector>
 
 namespace {
-
-std::string quoted(const std::string& text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') out += '\\';
-        out += c;
-    }
-    return out + '"';
-}
 
 // Two named humans, so that their turns are told apart by name alone, a
 // computer between them and the absent seat, and an absent seat.
@@ -83,7 +75,7 @@ int main(int argc, char** argv) {
 
     std::cout << "{\"seats\": [";
     for (std::size_t k = 0; k < kSeats.size(); ++k)
-        std::cout << (k ? ", " : "") << "{\"name\": " << quoted(kSeats[k].name) << ", \"kind\": " << static_cast<int>(kSeats[k].kind)
+        std::cout << (k ? ", " : "") << "{\"name\": " << testsupport::jsonString(kSeats[k].name) << ", \"kind\": " << static_cast<int>(kSeats[k].kind)
                   << "}";
     std::cout << "],\n \"rounds\": [";
     for (int round = 0; round < rounds; ++round) {
@@ -91,8 +83,8 @@ int main(int argc, char** argv) {
         spiel.Runde();
         std::cout << (round ? ",\n  [" : "\n  [");
         for (std::size_t i = 0; i < heard.size(); ++i)
-            std::cout << (i ? ",\n   " : "") << "{\"words\": " << quoted(heard[i].words)
-                      << ", \"answer\": " << quoted(heard[i].answer) << "}";
+            std::cout << (i ? ",\n   " : "") << "{\"words\": " << testsupport::jsonString(heard[i].words)
+                      << ", \"answer\": " << testsupport::jsonString(heard[i].answer) << "}";
         std::cout << "]";
     }
     std::cout << "]}\n";

@@ -76,7 +76,7 @@ def pump(seconds):
 
 
 def stop(process):
-    if process.poll() is None:
+    if process is not None and process.poll() is None:
         process.terminate()
         try:
             process.wait(timeout=10)

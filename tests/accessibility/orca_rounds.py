@@ -48,16 +48,6 @@ def fail(message):
     sys.exit(1)
 
 
-def stop(process):
-    if process is not None and process.poll() is None:
-        process.terminate()
-        try:
-            process.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            process.kill()
-            process.wait()
-
-
 def normal(text):
     return " ".join(text.split())
 
@@ -124,30 +114,6 @@ def key(name, hold):
     xdotool("keyup", name)
 
 
-def start_accessibility_bus():
-    from gi.repository import Gio, GLib
-    # No --a11y: the bus launchers of every Debian release take this form.
-    launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
-                                stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-    session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
-    deadline = time.monotonic() + TIMEOUT
-    while True:
-        if launcher.poll() is not None:
-            fail("at-spi-bus-launcher exited: " + launcher.stderr.read().decode(errors="replace"))
-        try:
-            reply = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
-                                      GLib.VariantType.new("(s)"), Gio.DBusCallFlags.NO_AUTO_START, 1000, None)
-            atspi.accessibility_bus.append(Gio.DBusConnection.new_for_address_sync(
-                reply.unpack()[0], Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
-                | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None))
-            return launcher
-        except GLib.Error as error:
-            if time.monotonic() > deadline:
-                stop(launcher)
-                fail("the accessibility bus never answered: %s" % error)
-            time.sleep(0.05)
-
-
 def start_speech_dispatcher(work):
     config = os.path.join(work, "speechd")
     os.makedirs(os.path.join(config, "modules"), exist_ok=True)
@@ -167,7 +133,7 @@ def start_speech_dispatcher(work):
     deadline = time.monotonic() + TIMEOUT
     while not os.path.exists(socket):
         if server.poll() is not None or time.monotonic() > deadline:
-            stop(server)
+            atspi.stop(server)
             fail("speech-dispatcher did not open %s" % socket)
         time.sleep(0.05)
     return server
@@ -234,7 +200,7 @@ def main():
 
     started = []
     try:
-        started.append(start_accessibility_bus())
+        started.append(atspi.start_accessibility_bus())
         # A window manager, as on a desktop: it gives the focus back to the
         # main window when a dialog closes.
         started.append(subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
@@ -273,7 +239,7 @@ def main():
     finally:
         # Whatever ended the play, nothing it started outlives the test.
         for process in reversed(started):
-            stop(process)
+            atspi.stop(process)
     report(results)
 
 

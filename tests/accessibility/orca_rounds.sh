@@ -16,6 +16,7 @@ spoken_rounds=$2
 holds=("${@:3}")
 [ ${#holds[@]} -gt 0 ] || holds=(0.02 0.12 0.15 0.2 0.3)
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../support/private_xvfb.sh"
 
 missing=()
 for tool in Xvfb openbox xdotool dbus-run-session speech-dispatcher /usr/bin/orca \
@@ -40,19 +41,8 @@ trap cleanup EXIT
 
 "$spoken_rounds" ${#holds[@]} >"$work/expected.json"
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 300); do
-    [ -s "$work/display" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    sleep 0.1
-done
-if [ ! -s "$work/display" ]; then
-    echo "FAIL: Xvfb did not start" >&2
-    cat "$work/xvfb.log" >&2
-    exit 1
-fi
-export DISPLAY=":$(head -n 1 "$work/display")"
+start_private_xvfb "$work" || { echo "FAIL: Xvfb did not start" >&2; exit 1; }
+export DISPLAY=$xvfb_display
 # A home, a runtime folder and settings of its own: nothing of the user's
 # Orca or speech settings is read or changed, and parallel runs never meet.
 export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/home/.config \
