@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Kartello developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Sets up, builds and then plays, tests or packages Kartello on Debian 12.
-#   ./build.sh run      build, then start the game beside its card pictures
-#   ./build.sh test     build, then run every test, also under the sanitizers
+# Sets up, builds and then plays, tests or packages Kartello on Debian 12,
+# Debian 13 and Debian unstable.
+#   ./build.sh run      build the game alone, then start it beside its card pictures
+#   ./build.sh test     build everything, then run every test, also under the sanitizers
 #   ./build.sh package  build the Debian package and print its path
 #   ./build.sh windows  cross-build for Windows, test it under Wine, and make
 #                       the zip and the installer (scripts/build-windows.sh)
@@ -25,29 +26,40 @@ windows) exec scripts/build-windows.sh ;;
 *) usage ;;
 esac
 
-# The game itself, and the Debian package made from it: all that package needs.
-packages=(
-    # the game: its build draws the card pictures and the icon from the
-    # Standard deck of KDE's card decks with QtSvg
-    cmake make g++ qt6-base-dev qt6-svg-dev kdegames-card-data-kf5
-    # the Debian package, made from the files git tracks; dpkg-buildpackage
-    # refuses to start without build-essential
-    dpkg-dev debhelper build-essential git
+# The Debian packages each mode installs. "new|old" names one package that
+# Debian releases call differently; the first name the release has is taken.
+# The game: its build draws the card pictures and the icon from the Standard
+# deck of KDE's card decks with QtSvg. All that `run` installs.
+game_packages=(
+    cmake make g++ qt6-base-dev qt6-svg-dev 'kdegames-card-data|kdegames-card-data-kf5'
 )
-# What the tests and the benchmarks use besides, which run and test build too.
+# The Debian package, made from the files git tracks; dpkg-buildpackage
+# refuses to start without build-essential.
+package_packages=(dpkg-dev debhelper build-essential git)
+# The benchmarks, against stb_image; the windows' text in the tests and the
+# benchmarks is drawn in DejaVu Sans, the sans-serif font fontconfig picks.
+bench_packages=(libbenchmark-dev libstb-dev fonts-dejavu-core)
+# The tests, built with Make and, under the sanitizers, with Ninja.
 test_packages=(
-    # the tests, and the benchmarks against stb_image; the windows' text in
-    # the tests is drawn in DejaVu Sans, the sans-serif font fontconfig picks
-    libgtest-dev libbenchmark-dev libstb-dev fonts-dejavu-core
-    # the install test: the validators, the icons' sizes, lintian; the
-    # licence check
-    desktop-file-utils appstream file lintian reuse
+    libgtest-dev ninja-build
+    # the install test: the validators, the icons' sizes, lintian, the
+    # installed game's window on an X server (xvfb, below) seen by xwininfo;
+    # the licence check
+    desktop-file-utils appstream file lintian x11-utils reuse
     # the accessibility tests: Qt's private headers switch accessibility on
     # in-process; end to end, an X server, a D-Bus session with the
     # accessibility bus, and a screen reader's client library
     qt6-base-private-dev xvfb dbus-daemon at-spi2-core python3-pyatspi
+    # the screen reader itself, listening to rounds played with real keys:
+    # Orca, its speech server with libao's null output, a window manager,
+    # and XTest key presses
+    orca speech-dispatcher speech-dispatcher-audio-plugins libao4 openbox xdotool
 )
-[ "$mode" = package ] || packages+=("${test_packages[@]}")
+packages=("${game_packages[@]}")
+case "$mode" in
+    package) packages+=("${package_packages[@]}") ;;
+    test) packages+=("${package_packages[@]}" "${bench_packages[@]}" "${test_packages[@]}") ;;
+esac
 . scripts/require-packages.sh
 require_packages "${packages[@]}"
 
@@ -63,9 +75,16 @@ done
 
 jobs=$(nproc)
 
-build() {  # build DIR [cmake options...]
-    local dir=$1; shift
-    cmake -S . -B "$dir" -DKARTELLO_WERROR=ON "$@"
+build() {  # build DIR GENERATOR [cmake options...]
+    local dir=$1 generator=$2 fresh=()
+    shift 2
+    # A build folder keeps the generator it was first made with; one made
+    # with another starts afresh.
+    if [ -f "$dir/CMakeCache.txt" ] &&
+        ! grep -qxF "CMAKE_GENERATOR:INTERNAL=$generator" "$dir/CMakeCache.txt"; then
+        fresh=(--fresh)
+    fi
+    cmake -S . -B "$dir" -G "$generator" "${fresh[@]}" -DKARTELLO_WERROR=ON "$@"
     cmake --build "$dir" --parallel "$jobs"
 }
 
@@ -96,12 +115,12 @@ package() {
 if [ "$mode" = package ]; then
     package
     echo "The Debian package: $deb"
-    echo "Install it with:    sudo apt install $deb"
+    tell_as_root "Install it" "apt install $deb" 2>&1
     exit 0
 fi
 
 if [ "$mode" = run ]; then
-    build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKARTELLO_BENCHMARKS=ON -DKARTELLO_PACKAGE_DEB=
+    build build "Unix Makefiles" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DKARTELLO_BENCHMARKS=OFF
     # The game loads its pictures by relative name from the current directory.
     cd build/bin
     exec ./Kartello
@@ -109,13 +128,15 @@ fi
 
 # The package is built once, and checked by the plain pass alone.
 package
-build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKARTELLO_BENCHMARKS=ON \
+build build "Unix Makefiles" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DKARTELLO_BENCHMARKS=ON \
     -DKARTELLO_PACKAGE_DEB="$deb" -DKARTELLO_PACKAGE_DSC="$dsc"
 ctest --test-dir build --output-on-failure --parallel "$jobs"
 
 # The same suite again under AddressSanitizer, UndefinedBehaviorSanitizer and
 # LeakSanitizer. The suppressions name only leaks that are the toolkit's own.
-build build-sanitize -DCMAKE_BUILD_TYPE=Debug -DKARTELLO_SANITIZE=ON
+# This pass builds with Ninja, the first with Make, so that the build is
+# known to work under both generators.
+build build-sanitize Ninja -DCMAKE_BUILD_TYPE=Debug -DKARTELLO_SANITIZE=ON
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0

@@ -4,7 +4,7 @@
 
 #include "support/BmpBuilder.h"
 #include "platform/BmpDecoder.h"
-#include "platform/BmpEncoder.h"
+#include "cards/BmpEncoder.h"
 
 #include <algorithm>
 #include <fstream>
@@ -141,8 +141,9 @@ std::vector<BenchPicture> benchPictures(const std::filesystem::path& cardDirecto
     const platform::Image image = platform::decodeBmp(card.file);
     std::vector<BenchPicture> pictures;
     pictures.push_back(std::move(card));
-    // The 24-bit file every older card picture is, as a user may drop one in.
-    pictures.push_back(describe("rgb24", platform::encodeBmp24(image)));
+    // A 24-bit file, the kind most painting programs save, as a user may drop
+    // one in.
+    pictures.push_back(describe("rgb24", cardart::encodeBmp24(image)));
     pictures.push_back(palette1(image));
     pictures.push_back(palette4(image));
     pictures.push_back(palette8(image));

@@ -89,6 +89,7 @@ public:
     int textWidth(const std::string& text) const override { return 6 * static_cast<int>(text.size()); }
     void writeText(int, int, const std::string& text) override { texts += text.size(); }
     void blank() override { ++blanks; }
+    void describe(const std::string& words) override { texts += words.size(); }
 
     std::size_t pictures = 0;
     std::size_t texts = 0;
@@ -99,10 +100,10 @@ void roundOurs(benchmark::State& state, const fs::path& cards) {
     const CardCopy copy(cards);
     std::array<CountingStrip, 4> strips;
     UserInterface ui;
-    ui.drawCard = [](bool) { return false; };
+    ui.drawCard = [](const SeatHand&, bool) { return false; };
     ui.seatEntry = [] {
         std::array<SeatEntry, 4> seats;
-        for (std::size_t k = 0; k < seats.size(); ++k) seats[k] = {"Computer " + std::to_string(k + 1), kComputer};
+        for (std::size_t k = 0; k < seats.size(); ++k) seats[k] = {"Computer " + std::to_string(k + 1), SeatKind::computer};
         return seats;
     };
     TSpiel spiel({&strips[0], &strips[1], &strips[2], &strips[3]}, ui);

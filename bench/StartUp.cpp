@@ -57,7 +57,7 @@ void answerDialogsLater() {
     auto* poll = new QTimer(qApp);
     QObject::connect(poll, &QTimer::timeout, poll, [] {
         if (auto* form = qobject_cast<platform::ModalForm*>(QApplication::activeModalWidget()))
-            form->setModalResult(form == F_KarteZiehen ? platform::ModalResult::no : platform::ModalResult::ok);
+            form->done(static_cast<int>(form == F_KarteZiehen ? platform::ModalResult::no : platform::ModalResult::ok));
     });
     poll->start(5);
 }

@@ -10,7 +10,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 . scripts/require-packages.sh
-require_packages cmake make g++ qt6-base-dev qt6-svg-dev kdegames-card-data-kf5 \
+. tests/support/private_xvfb.sh
+require_packages cmake make g++ qt6-base-dev qt6-svg-dev 'kdegames-card-data|kdegames-card-data-kf5' \
     libbenchmark-dev libstb-dev fonts-dejavu-core xvfb openbox x11-utils dbus-daemon
 run_as_sudo_user "$PWD/bench/run.sh" "$@"
 
@@ -30,21 +31,12 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# -displayfd: the server picks a free display and names it once it accepts
-# clients, so that runs beside other X servers never share one.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 300); do
-    [ -s "$work/display" ] && break
-    kill -0 "${pids[0]}" 2>/dev/null || break
-    sleep 0.1
-done
-if [ ! -s "$work/display" ]; then
-    echo "bench/run.sh: Xvfb did not start" >&2
-    cat "$work/xvfb.log" >&2
-    exit 1
-fi
-export DISPLAY=":$(head -n 1 "$work/display")"
+# On a display of its own, so that runs beside other X servers never share one.
+status=0
+start_private_xvfb "$work" || status=$?
+pids+=("$xvfb_pid")
+[ "$status" -eq 0 ] || { echo "bench/run.sh: Xvfb did not start" >&2; exit 1; }
+export DISPLAY=$xvfb_display
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 openbox --sm-disable 2>"$work/openbox.log" &

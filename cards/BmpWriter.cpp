@@ -3,7 +3,7 @@
 // Writes a card face to a file as a 32-bit BMP with alpha.
 #include "BmpWriter.h"
 
-#include "platform/BmpEncoder.h"
+#include "cards/BmpEncoder.h"
 
 #include <fstream>
 #include <stdexcept>
@@ -22,7 +22,7 @@ void writeBmp32(const QImage& source, const std::string& fileName) {
         const auto* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
         image.pixels.insert(image.pixels.end(), row, row + argb.width());
     }
-    const std::vector<std::uint8_t> bytes = platform::encodeBmp32(image);
+    const std::vector<std::uint8_t> bytes = encodeBmp32(image);
     std::ofstream file(fileName, std::ios::binary | std::ios::trunc);
     file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     file.close();

@@ -10,7 +10,11 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-fuzz"
 
 . "$root/scripts/require-packages.sh"
-require_packages cmake make clang libclang-rt-14-dev
+require_packages cmake make clang
+# libFuzzer and the sanitizers' runtime come in a package of clang's own
+# major version, which differs from release to release.
+clang_major=$(clang -dumpversion)
+require_packages "libclang-rt-${clang_major%%.*}-dev"
 run_as_sudo_user "$root/fuzz/run.sh" "$@"
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DKARTELLO_FUZZ=ON -DKARTELLO_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

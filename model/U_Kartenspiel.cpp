@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "U_Kartenspiel.h"
 
+#include "Bilddateien.h"
+
 #include <array>
 #include <stdexcept>
 
@@ -15,15 +17,18 @@ std::int32_t Zufallszahl(std::int32_t n) {
 
 namespace {
 
-constexpr std::array<const char*, 4> kPrefix = {"Pik_", "Kreuz_", "Pik_", "Kreuz_"};
-constexpr std::array<const char*, 13> kRankPart = {"2", "3", "4",    "5",    "6",      "7",  "8",
-                                                   "9", "10", "Bube", "Dame", "Koenig", "Ass"};
+// Spoken names, by suit and by rank. Suits 0 and 2 show the same pictures,
+// and so do 1 and 3: a card is named after what it shows.
+constexpr std::array<const char*, 4> kSuitWords = {"Pik", "Kreuz", "Pik", "Kreuz"};
+constexpr std::array<const char*, 13> kRankWords = {"2", "3", "4",    "5",    "6",          "7",  "8",
+                                                    "9", "10", "Bube", "Dame", "K\xf6nig", "Ass"};
 constexpr std::array<std::int32_t, 13> kValue = {2, 3, 4, 5, 6, 7, 8, 9, 10, 10, 10, 10, 11};
 
 }  // namespace
 
 std::string BilddateiName(std::uint8_t rang, std::uint8_t farbe) {
-    return std::string(kPrefix.at(farbe)) + kRankPart.at(rang) + ".bmp";
+    if (farbe > 3 || rang > 12) throw std::out_of_range("Keine solche Karte");
+    return std::string(kBilddateien[13u * (farbe % 2u) + rang]);
 }
 
 TKarte::TKarte(std::uint8_t rang, std::uint8_t farbe)
@@ -35,6 +40,10 @@ TKarte::~TKarte() = default;
 
 std::int32_t TKarte::Wert() const {
     return Rang < kValue.size() ? kValue[Rang] : -1;
+}
+
+std::string TKarte::Worte() const {
+    return std::string(kSuitWords.at(Farbe)) + ' ' + kRankWords.at(Rang);
 }
 
 void TKarte::ZeichneAuf(int x, int y, platform::Strip& strip) const {

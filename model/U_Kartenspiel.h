@@ -30,6 +30,9 @@ public:
     ~TKarte();
 
     std::int32_t Wert() const;
+    // The card as a player names it from its picture: "Pik Dame",
+    // "Kreuz K\xf6nig" (Windows-1252).
+    std::string Worte() const;
     void ZeichneAuf(int x, int y, platform::Strip& strip) const;
 
     std::unique_ptr<platform::Bitmap> Bild;

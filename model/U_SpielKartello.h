@@ -26,4 +26,8 @@ public:
 
     std::unique_ptr<TKartenspiel> Kartenspiel;
     OneBased<std::unique_ptr<TSpieler>, 4> Spieler;
+
+private:
+    TurnReport computerTurnEnded_;
+    RoundReport roundEnded_;
 };

@@ -4,9 +4,9 @@
 
 #include <stdexcept>
 
-TSpieler::TSpieler(const std::string& name, std::uint8_t art, platform::Strip& anzeige,
+TSpieler::TSpieler(int platz, const std::string& name, SeatKind art, platform::Strip& anzeige,
                    DrawCardQuestion frage)
-    : Name(name), Art(art), Anzeige(&anzeige), frage_(std::move(frage)) {}
+    : Platz(platz), Name(name), Art(art), Anzeige(&anzeige), frage_(std::move(frage)) {}
 
 TSpieler::~TSpieler() = default;
 
@@ -41,20 +41,35 @@ void TSpieler::BlattZeigen() {
         if (Blatt[i]) Blatt[i]->ZeichneAuf(10 * i, 0, *Anzeige);
     const std::string text = "Summe: " + std::to_string(Summe());
     Anzeige->writeText(Anzeige->width() - Anzeige->textWidth(text), 0, text);
+    Anzeige->describe(BlattWorte());
+}
+
+std::string TSpieler::BlattWorte() const {
+    // Every card is named, a card whose picture is empty too: it counts in
+    // the total all the same.
+    std::string worte;
+    for (const TKarte* karte : Blatt)
+        if (karte) worte += karte->Worte() + ", ";
+    return worte + "Summe: " + std::to_string(Summe());
+}
+
+SeatHand TSpieler::Stand() const {
+    return {Platz, Name, BlattWorte(), Summe()};
 }
 
 bool TSpieler::WeitereKarte() {
     BlattZeigen();
     switch (Art) {
-    case kHuman: {
+    case SeatKind::human: {
         // The dialog disables "Ja" above 21, but the rule belongs to the game:
         // a hand above 21 never takes a card, whatever the answer.
         const bool erlaubt = Summe() <= 21;
-        return frage_(erlaubt) && erlaubt;
+        return frage_(Stand(), erlaubt) && erlaubt;
     }
-    case kComputer:
+    case SeatKind::computer:
         return Summe() <= 16;
-    default:
-        return false;
+    case SeatKind::absent:
+        break;
     }
+    return false;
 }

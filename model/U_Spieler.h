@@ -13,14 +13,10 @@
 #include <cstdint>
 #include <string>
 
-// Participant kinds, as the player-entry dialog's radio groups number them.
-inline constexpr std::uint8_t kHuman = 0;
-inline constexpr std::uint8_t kComputer = 1;
-inline constexpr std::uint8_t kAbsent = 2;
-
 class TSpieler : public platform::LiveCount<TSpieler> {
 public:
-    TSpieler(const std::string& name, std::uint8_t art, platform::Strip& anzeige,
+    // Seat platz (1 to 4) of its game.
+    TSpieler(int platz, const std::string& name, SeatKind art, platform::Strip& anzeige,
              DrawCardQuestion frage);
     ~TSpieler();
 
@@ -29,9 +25,14 @@ public:
     void BlattLeeren();
     void BlattZeigen();
     bool WeitereKarte();
+    // The cards in hand order, then the total: "Kreuz 4, Pik Dame,
+    // Summe: 14", as the strip shows them once BlattZeigen has run.
+    std::string BlattWorte() const;
+    SeatHand Stand() const;
 
+    int Platz;
     std::string Name;
-    std::uint8_t Art;
+    SeatKind Art;
     // References into the game's deck; the hand owns none of them.
     OneBased<TKarte*, 52> Blatt;
     platform::Strip* Anzeige;

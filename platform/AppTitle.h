@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Kartello developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The application's title, as the framework derives it from the program file.
+// The application's title, derived from the program file as the Windows
+// framework the game was designed on derives it: from the file's name.
 #pragma once
 
 #include <string>

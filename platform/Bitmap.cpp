@@ -90,7 +90,6 @@ std::shared_ptr<const Image> Bitmap::emptyImage() {
 void Bitmap::loadFromFile(const std::string& fileName) {
     const std::vector<std::uint8_t> bytes = readWholeFile(fileName);
     image_ = std::make_shared<const Image>(decodeBmp(bytes));
-    fileName_ = fileName;
 }
 
 void PicturePool::share(Bitmap& picture) {

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Kartello developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A picture loaded from a BMP file: our stand-in for the framework's bitmap.
+// A picture loaded from a BMP file: our stand-in for the bitmap object of the
+// Windows framework the game was designed on.
 #pragma once
 
 #include "Image.h"
@@ -23,9 +24,6 @@ public:
     // on error the picture keeps what it held before. An empty file gives an
     // empty picture.
     void loadFromFile(const std::string& fileName);
-    // The file the picture came from, as it was named to loadFromFile; empty
-    // for a picture never loaded. A card picture's name says which card it is.
-    const std::string& fileName() const { return fileName_; }
 
     int width() const { return image_->width; }
     int height() const { return image_->height; }
@@ -38,7 +36,6 @@ private:
     friend class PicturePool;
 
     std::shared_ptr<const Image> image_ = emptyImage();
-    std::string fileName_;
 
     static std::shared_ptr<const Image> emptyImage();
 };

@@ -56,7 +56,8 @@ struct BITMAPINFOHEADER {  // 40 bytes, Windows 3
 // masks at the same place, followed by colour-space fields, and
 // BITMAPV5HEADER (124) adds rendering intent and profile fields after those.
 // We keep only the masks: the colour space, gamma and embedded profiles are
-// ignored, as the framework's bitmap ignores them.
+// ignored, and the pixels shown as stored, as the Windows bitmap object the
+// game was designed with shows them.
 struct ChannelMasks {
     std::uint32_t red = 0;
     std::uint32_t green = 0;
@@ -74,8 +75,9 @@ inline constexpr std::uint32_t kV4HeaderSize = 108;
 inline constexpr std::uint32_t kV5HeaderSize = 124;
 
 // biCompression values. BI_JPEG (4), BI_PNG (5), BI_ALPHABITFIELDS (6, Windows
-// CE only) and the CMYK codes are printer or device formats that the
-// framework's bitmap does not read either; they are rejected as not valid.
+// CE only) and the CMYK codes are printer or device formats, which a Windows
+// bitmap object loaded from a file cannot show either; they are rejected as
+// not valid.
 inline constexpr std::uint32_t BI_RGB = 0;
 inline constexpr std::uint32_t BI_RLE8 = 1;
 inline constexpr std::uint32_t BI_RLE4 = 2;
@@ -98,7 +100,6 @@ public:
 
     bool has(std::uint64_t count) const { return count <= bytes_.size() - pos_; }
     std::uint64_t position() const { return pos_; }
-    std::uint64_t remaining() const { return bytes_.size() - pos_; }
 
     std::uint8_t u8() {
         need(1);
@@ -293,9 +294,9 @@ ChannelMasks readMasks(ByteReader& in, const Layout& layout) {
 // is simply not read. Above 8 bits the table (optional there, and only a hint
 // for palette devices) is skipped: the pixel offset tells where data begins.
 Palette readColourTable(ByteReader& in, const Layout& layout) {
-    Palette palette;  // read only by pictures of 8 bits or fewer
-    if (layout.bitCount > 8) return palette;
+    Palette palette;
     palette.fill(kPaletteDefault);
+    if (layout.bitCount > 8) return palette;  // no pixel looks a colour up
 
     const std::uint32_t full = 1u << layout.bitCount;
     const std::uint32_t entries =

@@ -8,11 +8,10 @@
 
 namespace platform {
 
-// Most pictures a user drops in are 24-bit, and turning their rows into
-// 32-bit pixels is most of their decoding, so this loop has a variant for
-// SSSE3 registers. The
-// decoder uses it where the processor has them; the tests run it, where
-// supported, against the plain loop.
+// A 24-bit picture, the kind most painting programs save as BMP, spends most
+// of its decoding turning its rows into 32-bit pixels, so this loop has a
+// variant for SSSE3 registers. The decoder uses it where the processor has
+// them; the tests run it, where supported, against the plain loop.
 enum class Rgb24Kernel { plain, ssse3 };
 
 bool supported(Rgb24Kernel kernel);

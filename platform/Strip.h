@@ -23,8 +23,13 @@ public:
     // Writes the text with its top-left corner at (x, y), on an opaque
     // background in the strip's colour.
     virtual void writeText(int x, int y, const std::string& text) = 0;
-    // Repaints the whole strip in its colour, at once, with nothing on it.
+    // Repaints the whole strip in its colour, at once, with nothing on it,
+    // and forgets the words it was told.
     virtual void blank() = 0;
+    // Says in words what the strip now shows, for those who cannot see it:
+    // the pictures alone do not say which cards they are. Kept until the
+    // strip is blanked or told new words.
+    virtual void describe(const std::string& words) = 0;
 };
 
 }  // namespace platform

@@ -2,25 +2,78 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the set-up scripts: require_packages PKG... makes sure the Debian
 # packages are installed, installing the missing ones with apt-get when run as
-# root and otherwise naming the exact apt-get line and stopping;
+# root and otherwise naming the exact apt-get line and stopping; tell_as_root
+# gives any other line that needs root in the form this machine can follow;
 # run_as_sudo_user SCRIPT ARGS... then hands the rest of the script to the
 # user behind sudo.
+#
+# A PKG may name alternatives, "new-name|old-name", where Debian releases
+# call one package differently: an installed one satisfies it, and otherwise
+# the first that the release has is installed.
+
+# The installed alternative of SPEC, if there is one.
+installed_alternative() {
+    local p
+    for p in ${1//|/ }; do
+        [ "$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null)" = "install ok installed" ] && { echo "$p"; return 0; }
+    done
+    return 1
+}
+
+# The first alternative of SPEC that apt can install on this release. apt
+# knows only the releases of its last update, so run it after one.
+available_alternative() {
+    local p candidate
+    for p in ${1//|/ }; do
+        candidate=$(apt-cache policy "$p" 2>/dev/null | sed -n 's/^ *Candidate: //p')
+        [ -n "$candidate" ] && [ "$candidate" != "(none)" ] && { echo "$p"; return 0; }
+    done
+    return 1
+}
+
+# tell_as_root WHAT COMMAND...: asks the user to do WHAT by running the
+# commands, one after the other, as root: through sudo where there is one. A
+# minimal Debian has no sudo, and there the line is for a root shell.
+tell_as_root() {
+    local what=$1 line="" step
+    shift
+    for step in "$@"; do
+        if command -v sudo >/dev/null; then step="sudo $step"; fi
+        line+="${line:+ && }$step"
+    done
+    if command -v sudo >/dev/null; then
+        echo "$what with:" >&2
+    else
+        echo "$what as root (su - opens a root shell) with:" >&2
+    fi
+    echo "  $line" >&2
+}
+
 require_packages() {
-    local missing=() p status
-    for p in "$@"; do
-        status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
-        [ "$status" = "install ok installed" ] || missing+=("$p")
+    local missing=() names=() spec p apt=(apt-get -o DPkg::Lock::Timeout=900)
+    for spec in "$@"; do
+        installed_alternative "$spec" >/dev/null || missing+=("$spec")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     if [ "$(id -u)" -eq 0 ]; then
-        echo "Installing missing Debian packages: ${missing[*]}"
         # Another install may hold dpkg's lock for a while: wait for it
         # rather than fail.
-        DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 update -q
-        DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 install -y -q --no-install-recommends "${missing[@]}"
+        DEBIAN_FRONTEND=noninteractive "${apt[@]}" update -q
+        for spec in "${missing[@]}"; do
+            p=$(available_alternative "$spec") ||
+                { echo "None of the Debian packages ${spec//|/, } can be installed here." >&2; exit 1; }
+            names+=("$p")
+        done
+        echo "Installing missing Debian packages: ${names[*]}"
+        DEBIAN_FRONTEND=noninteractive "${apt[@]}" install -y -q --no-install-recommends "${names[@]}"
     else
-        echo "Kartello needs these Debian packages. Install them with:" >&2
-        echo "  sudo apt-get update && sudo apt-get install -y --no-install-recommends ${missing[*]}" >&2
+        # The lists may be older than the release; a name apt does not know
+        # yet is printed as its first alternative, the current name.
+        for spec in "${missing[@]}"; do
+            names+=("$(available_alternative "$spec" || echo "${spec%%|*}")")
+        done
+        tell_as_root "Kartello needs these Debian packages. Install them" \
+            "apt-get update" "apt-get install -y --no-install-recommends ${names[*]}"
         exit 1
     fi
 }

@@ -3,6 +3,7 @@
 // The draw-card dialog "Karte ziehen?" and the draw-card question it answers.
 #include "U_KarteZiehen.h"
 
+#include "DesignedBounds.h"
 #include "platform/qt/FormLook.h"
 
 #include <QStringList>
@@ -24,12 +25,14 @@ TF_KarteZiehen::TF_KarteZiehen()
     B_Nein = new platform::BitButton(platform::BitButtonKind::no, QStringLiteral("&Nein"), controls);
     B_Nein->setObjectName(QStringLiteral("B_Nein"));
     B_Nein->setGeometry(104, 32, 75, 25);
+    addButton(B_Ja);
+    addButton(B_Nein);
     setTabOrder(B_Ja, B_Nein);
     setDefaultButton(B_Ja);
     setCancelButton(B_Nein);
 
     fitControls();
-    platform::keepOuterBounds(*this, QRect(632, 168, 229, 114));
+    platform::keepOuterBounds(*this, designed::kDrawCard);
 }
 
 TF_KarteZiehen::~TF_KarteZiehen() {
@@ -39,10 +42,20 @@ TF_KarteZiehen::~TF_KarteZiehen() {
 bool TF_KarteZiehen::askDrawCard(bool takingAllowed, const QString& seat) {
     B_Ja->setEnabled(takingAllowed);
     // A sighted player reads the hand off the strip beside the dialog and
-    // sees "Ja" greyed above 21; a screen reader hears both here.
-    QStringList description;
-    if (!seat.isEmpty()) description.append(seat + u'.');
-    if (!takingAllowed) description.append(QStringLiteral("Die Summe ist über 21."));
-    setAccessibleDescription(description.join(u' '));
+    // sees "Ja" greyed above 21; a screen reader hears both here. The words
+    // go where a screen reader reads them at every showing: the focused
+    // button. When the key that answered the last question is released
+    // only after this one is shown, a screen reader takes the dialog as
+    // already open and says the focused button alone, not the dialog's text
+    // or description. Both buttons carry them, since either may have the
+    // focus; "Ja" cannot have it while it is greyed.
+    QStringList words;
+    if (!seat.isEmpty()) words.append(seat + u'.');
+    if (!takingAllowed) words.append(QStringLiteral("Die Summe ist über 21, Ja ist gesperrt, nur Nein bleibt."));
+    const QString lead = words.join(u' ');
+    for (platform::BitButton* button : {B_Ja, B_Nein}) {
+        const QString caption = button->text().remove(u'&');
+        button->setAccessibleName(lead.isEmpty() ? caption : lead + u' ' + caption);
+    }
     return showModal() == platform::ModalResult::yes;
 }

@@ -15,8 +15,8 @@ public:
     ~TF_KarteZiehen() override;
 
     // The draw-card question: "Ja" is offered only when taking is allowed,
-    // and only "Ja" answers true. The seat asked ("Spieler 1: Kreuz 4,
-    // Summe: 4") goes into the dialog's accessible description.
+    // and only "Ja" answers true. The seat asked and its hand ("Spieler 1,
+    // Lena: Kreuz 4, Summe: 4") lead the buttons' accessible names.
     bool askDrawCard(bool takingAllowed, const QString& seat = QString());
 
     QLabel* Label1;

@@ -3,6 +3,7 @@
 // The player-entry dialog "Spielereingabe" and the seat entry it supplies.
 #include "U_Spielereingabe.h"
 
+#include "DesignedBounds.h"
 #include "platform/qt/FormLook.h"
 
 #include <QRadioButton>
@@ -18,15 +19,15 @@ struct SeatDesign {
     int left;
     int top;
     const char* name;
-    int kind;
+    SeatKind kind;
 };
 
 // Seat k's group box, its place, and the entries a fresh dialog starts with.
 constexpr SeatDesign kSeats[4] = {
-    {"Spieler 1", 8, 8, "Spieler", 0},
-    {"Spieler 2", 208, 8, "Computer", 1},
-    {"Spieler 3", 8, 152, "Spieler 3", 2},
-    {"Spieler 4", 208, 152, "Spieler 4", 2},
+    {"Spieler 1", 8, 8, "Spieler", SeatKind::human},
+    {"Spieler 2", 208, 8, "Computer", SeatKind::computer},
+    {"Spieler 3", 8, 152, "Spieler 3", SeatKind::absent},
+    {"Spieler 4", 208, 152, "Spieler 4", SeatKind::absent},
 };
 
 struct SeatControls {
@@ -62,7 +63,7 @@ SeatControls buildSeat(QWidget* controls, int seat) {
         made.box);
     made.group->setObjectName(QStringLiteral("RG_") + number);
     made.group->setGeometry(24, 56, 137, 65);
-    made.group->setItemIndex(design.kind);
+    made.group->setItemIndex(static_cast<int>(design.kind));
     return made;
 }
 
@@ -96,6 +97,7 @@ TF_Spielereingabe::TF_Spielereingabe()
     BitBtn1 = new platform::BitButton(platform::BitButtonKind::ok, QStringLiteral("OK"), controls);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setGeometry(160, 296, 75, 25);
+    addButton(BitBtn1);
     connect(BitBtn1, &QAbstractButton::clicked, this, &TF_Spielereingabe::BitBtn1Click);
     setDefaultButton(BitBtn1);
 
@@ -113,7 +115,7 @@ TF_Spielereingabe::TF_Spielereingabe()
     setTabOrder(previous, BitBtn1);
 
     fitControls();
-    platform::keepOuterBounds(*this, QRect(545, 418, 411, 362));
+    platform::keepOuterBounds(*this, designed::kPlayerEntry);
 }
 
 TF_Spielereingabe::~TF_Spielereingabe() {
@@ -121,7 +123,8 @@ TF_Spielereingabe::~TF_Spielereingabe() {
 }
 
 void TF_Spielereingabe::BitBtn1Click() {
-    // Closing overrides the OK result with cancel; the seat entry ignores it.
+    // The designed handler closes the form, which the OK result has already
+    // hidden; the seat entry does not look at the result either way.
     close();
 }
 
@@ -133,7 +136,7 @@ std::array<SeatEntry, 4> TF_Spielereingabe::enterSeats() {
     for (std::size_t k = 0; k < seats.size(); ++k) {
         // The model's texts are 8-bit; characters outside Latin-1 become '?'.
         seats[k].name = edits[k]->text().toLatin1().toStdString();
-        seats[k].kind = groups[k]->itemIndex();
+        seats[k].kind = static_cast<SeatKind>(groups[k]->itemIndex());
     }
     return seats;
 }

@@ -3,6 +3,8 @@
 // The main window: four strips, their labels, the menu, and the current game.
 #include "U_io.h"
 
+#include "DesignedBounds.h"
+#include "SpokenWords.h"
 #include "U_KarteZiehen.h"
 #include "U_Spielereingabe.h"
 
@@ -63,10 +65,13 @@ TForm1::TForm1() {
         // so the buddy adds no shortcut.
         label->setBuddy(strip);
         *labels[k] = label;
+        strip->setBlankWords(QStringLiteral("leer"));
+        turnNotices_[static_cast<std::size_t>(k)] = new platform::Notice(controls);
     }
+    roundNotice_ = new platform::Notice(controls);
 
     client_->fitControls();
-    platform::keepOuterBounds(*this, QRect(263, 295, 752, 544));
+    platform::keepOuterBounds(*this, designed::kMainWindow);
 }
 
 TForm1::~TForm1() {
@@ -92,10 +97,14 @@ UserInterface TForm1::dialogs() {
     UserInterface ui;
     // Once a close waits, the remaining questions answer no unseen, so that
     // the round ends without another dialog and the close follows at once.
-    ui.drawCard = [this](bool takingAllowed) {
-        return !closePending_ && F_KarteZiehen->askDrawCard(takingAllowed, askedSeat());
+    ui.drawCard = [this](const SeatHand& asked, bool takingAllowed) {
+        return !closePending_ && F_KarteZiehen->askDrawCard(takingAllowed, spokenHand(asked));
     };
     ui.seatEntry = [] { return F_Spielereingabe->enterSeats(); };
+    ui.computerTurnEnded = [this](const SeatHand& played) {
+        turnNotices_.at(static_cast<std::size_t>(played.seat - 1))->say(spokenHand(played) + u'.');
+    };
+    ui.roundEnded = [this](const std::vector<SeatHand>& seats) { roundNotice_->say(spokenRoundEnd(seats)); };
     return ui;
 }
 
@@ -111,16 +120,6 @@ void TForm1::runMenuHandler(const std::function<void()>& handler) {
         closePending_ = false;
         close();
     }
-}
-
-QString TForm1::askedSeat() const {
-    // The game draws a seat's hand and total just before it asks about them.
-    const std::array<const platform::PaintBox*, 4> strips{PB_Blatt1, PB_Blatt2, PB_Blatt3, PB_Blatt4};
-    const std::array<const QLabel*, 4> labels{Label1, Label2, Label3, Label4};
-    std::size_t latest = 0;
-    for (std::size_t k = 1; k < strips.size(); ++k)
-        if (strips[k]->record().stamp() > strips[latest]->record().stamp()) latest = k;
-    return labels[latest]->text() + u' ' + strips[latest]->shownText();
 }
 
 void TForm1::MI_BeendenClick() {

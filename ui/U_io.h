@@ -6,6 +6,7 @@
 #include "model/U_SpielKartello.h"
 #include "model/UserInterface.h"
 #include "platform/qt/FormClient.h"
+#include "platform/qt/Notice.h"
 #include "platform/qt/PaintBox.h"
 
 #include <QAction>
@@ -14,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -54,11 +56,12 @@ private:
     // Runs a menu handler unless one is running already, then carries out a
     // close that arrived meanwhile.
     void runMenuHandler(const std::function<void()>& handler);
-    // "Spieler 1: Kreuz 4, Summe: 4": the label and the words of the strip
-    // drawn on last, which shows the hand the draw-card question is about.
-    QString askedSeat() const;
-
     platform::FormClient* client_;
+    // What a screen reader is told without a question: each seat's computer
+    // turn, and the round's end. One each, so that a message is never
+    // replaced before it has been read.
+    std::array<platform::Notice*, 4> turnNotices_{};
+    platform::Notice* roundNotice_ = nullptr;
     // A handler is running; it may sit in a modal window's event loop, where
     // menu items can still be triggered (through the accessibility bus) and
     // the window can be asked to close (window system, end of session).

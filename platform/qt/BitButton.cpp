@@ -3,9 +3,8 @@
 // A push button with a glyph of its kind and the modal result it gives.
 #include "BitButton.h"
 
-#include "ModalForm.h"
-
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyle>
@@ -23,15 +22,6 @@ ModalResult resultOf(BitButtonKind kind) {
     case BitButtonKind::ok: return ModalResult::ok;
     }
     return ModalResult::none;
-}
-
-QString withoutAccessMarks(const QString& caption) {
-    QString plain;
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption[i] == u'&' && i + 1 < caption.size()) ++i;
-        plain += caption[i];
-    }
-    return plain;
 }
 
 // Glyphs are drawn in an 18 x 18 box: a check mark and a prohibition sign.
@@ -61,22 +51,10 @@ void drawGlyph(QPainter& painter, BitButtonKind kind) {
 
 BitButton::BitButton(BitButtonKind kind, const QString& caption, QWidget* parent)
     : QPushButton(caption, parent), kind_(kind), result_(resultOf(kind)) {
-    // Enter and the default button are the form's business (ModalForm), not
-    // Qt's: a dialog's buttons must not turn default as the focus moves.
+    // A dialog's default button stays the one the form names: Qt's
+    // auto-default buttons would take the default over as the focus reaches
+    // them, and screen readers would hear it move.
     setAutoDefault(false);
-    connect(this, &QAbstractButton::clicked, this, [this] {
-        if (auto* form = qobject_cast<ModalForm*>(window())) form->setModalResult(result_);
-    });
-}
-
-QChar BitButton::accessKey() const {
-    const QString caption = text();
-    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
-        if (caption[i] != u'&') continue;
-        if (caption[i + 1] != u'&') return caption[i + 1].toUpper();
-        ++i;
-    }
-    return QChar();
 }
 
 bool BitButton::event(QEvent* event) {
@@ -89,14 +67,21 @@ bool BitButton::event(QEvent* event) {
     return QPushButton::event(event);
 }
 
-void BitButton::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::EnabledChange && !isEnabled())
-        if (auto* form = qobject_cast<ModalForm*>(window())) form->forgetFocus(this);
-    QPushButton::changeEvent(event);
+void BitButton::keyPressEvent(QKeyEvent* event) {
+    // Enter clicks the focused button. Qt's push button takes Enter only as
+    // the default or an auto-default button, and this one is neither unless
+    // the form made it the default; otherwise Enter would reach the dialog
+    // and click its default button instead.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        click();
+        event->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 int BitButton::captionWidth() const {
-    return fontMetrics().horizontalAdvance(withoutAccessMarks(text()));
+    return fontMetrics().size(Qt::TextShowMnemonic, text()).width();
 }
 
 QRect BitButton::glyphRect() const {

@@ -12,8 +12,9 @@ namespace platform {
 // The kinds the game's dialogs use. Each has its glyph and its result.
 enum class BitButtonKind { yes, no, ok };
 
-// Clicking it sets the modal result of the ModalForm it lies on, which ends
-// that form's modal showing; handlers connected to clicked() run after that.
+// The ModalForm it is added to ends its showing with the button's modal
+// result when it is clicked. Enter clicks the button while it has the focus,
+// default button or not; its access key clicks it at once.
 class BitButton : public QPushButton {
     Q_OBJECT
 public:
@@ -22,10 +23,7 @@ public:
 
     BitButton(BitButtonKind kind, const QString& caption, QWidget* parent = nullptr);
 
-    BitButtonKind kind() const { return kind_; }
     ModalResult modalResult() const { return result_; }
-    // The access key's letter in upper case, or 0 without one.
-    QChar accessKey() const;
 
     // Where the glyph and the caption go, in the button's coordinates.
     QRect glyphRect() const;
@@ -33,7 +31,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

@@ -8,8 +8,8 @@
 #include "FormLook.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -38,19 +38,25 @@ void ModalForm::fitControls() {
 }
 
 ModalResult ModalForm::showModal() {
-    result_ = ModalResult::none;
     focusForShowing();
     winId();
     QWidget* owner = owner_ ? owner_.data() : QApplication::activeWindow();
     if (owner && owner != this && windowHandle()) windowHandle()->setTransientParent(owner->windowHandle());
-    exec();
-    if (result_ == ModalResult::none) result_ = ModalResult::cancel;
-    return result_;
+    // The window's close button rejects, which is 0, ModalResult::none.
+    const int result = exec();
+    return result == QDialog::Rejected ? ModalResult::cancel : static_cast<ModalResult>(result);
 }
 
-void ModalForm::setModalResult(ModalResult result) {
-    result_ = result;
-    if (result != ModalResult::none && isVisible()) done(static_cast<int>(result));
+void ModalForm::addButton(BitButton* button) {
+    connect(button, &QAbstractButton::clicked, this,
+            [this, button] { done(static_cast<int>(button->modalResult())); });
+    button->installEventFilter(this);
+}
+
+bool ModalForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::EnabledChange)
+        if (auto* control = qobject_cast<QWidget*>(watched); control && !control->isEnabled()) forgetFocus(control);
+    return QDialog::eventFilter(watched, event);
 }
 
 void ModalForm::focusForShowing() {
@@ -81,7 +87,6 @@ void ModalForm::done(int result) {
 }
 
 void ModalForm::setDefaultButton(BitButton* button) {
-    defaultButton_ = button;
     if (button) button->setDefault(true);
 }
 
@@ -92,29 +97,19 @@ void ModalForm::forgetFocus(QWidget* control) {
 void ModalForm::keyPressEvent(QKeyEvent* event) {
     const Qt::KeyboardModifiers modifiers =
         event->modifiers() & ~(Qt::KeypadModifier | Qt::GroupSwitchModifier);
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter: {
-        auto* focused = qobject_cast<BitButton*>(focusWidget());
-        if (focused && focused->window() == this && focused->isEnabled())
-            focused->click();
-        else if (defaultButton_ && defaultButton_->isEnabled())
-            defaultButton_->click();
-        event->accept();
-        return;
-    }
-    case Qt::Key_Escape:
+    if (event->key() == Qt::Key_Escape) {
         if (cancelButton_ && cancelButton_->isEnabled()) cancelButton_->click();
         event->accept();
         return;
-    default:
-        break;
     }
+    // An enabled button's access key with Alt alone was Qt's shortcut and
+    // never gets here.
     if ((modifiers & ~(Qt::ShiftModifier | Qt::AltModifier)) == Qt::NoModifier &&
         event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z) {
-        const QChar letter(u'A' + (event->key() - Qt::Key_A));
+        const QKeySequence accessKey(Qt::ALT | Qt::Key(event->key()));
         for (BitButton* button : findChildren<BitButton*>()) {
-            if (button->window() == this && button->isVisibleTo(this) && button->accessKey() == letter) {
+            if (button->window() == this && button->isVisibleTo(this) &&
+                QKeySequence::mnemonic(button->text()) == accessKey) {
                 if (button->isEnabled()) button->click();
                 event->accept();
                 return;
@@ -122,11 +117,6 @@ void ModalForm::keyPressEvent(QKeyEvent* event) {
         }
     }
     QDialog::keyPressEvent(event);
-}
-
-void ModalForm::closeEvent(QCloseEvent* event) {
-    result_ = ModalResult::cancel;
-    QDialog::closeEvent(event);
 }
 
 }  // namespace platform

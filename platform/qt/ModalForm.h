@@ -13,17 +13,21 @@ namespace platform {
 class BitButton;
 class FormClient;
 
-// Keys follow the dialog rules the game was designed with, which differ from
-// Qt's own, so this form handles them itself:
-// - Enter and Return click the focused bit button, or the default button when
-//   the focus is elsewhere (an edit, a radio button).
-// - Escape clicks the cancel button; without one it does nothing.
-// - A letter, alone or with Shift or Alt, clicks the enabled bit button whose
-//   access key it is.
-// The focused control is kept from one showing to the next. A form that has
-// none yet, or whose focused control was disabled meanwhile, starts on the
-// first enabled control in tab order. An edit that gets the focus this way
-// has its text selected.
+// Keys follow the dialog rules the game was designed with. Qt's dialog does
+// most of them: Enter and Return click the default button when the focus is
+// on no button (an edit, a radio button), and Alt with an access key clicks
+// its button. This form adds what Qt's dialog does otherwise:
+// - Escape clicks the cancel button, and does nothing in a form without one;
+//   Qt's dialog would close.
+// - A letter alone or with Shift also clicks the bit button whose access key
+//   it is; Qt wants Alt. The key of a disabled button does nothing and goes
+//   no further.
+// (Enter on a focused bit button that is not the default is BitButton's.)
+// The focused control is kept from one showing to the next, which Qt's
+// dialog does not do reliably (done()). A form that has none yet, or whose
+// focused control was disabled meanwhile, starts on the first enabled
+// control in tab order. An edit that gets the focus this way has its text
+// selected.
 class ModalForm : public QDialog {
     Q_OBJECT
 public:
@@ -42,36 +46,37 @@ public:
     // window is active when it is shown.
     void setOwner(QWidget* owner) { owner_ = owner; }
 
-    // Shows the form modally and waits until it closes.
+    // Shows the form modally and waits until it closes: by a bit button,
+    // which gives its modal result, or else cancel.
     ModalResult showModal();
-    ModalResult modalResult() const { return result_; }
-    // A result other than none ends the showing.
-    void setModalResult(ModalResult result);
+    // Ends the showing with result, a ModalResult other than none.
+    void done(int result) override;
+
+    // A click on the button ends the showing with its modal result, before
+    // any handler the form connects to clicked() afterwards runs.
+    void addButton(BitButton* button);
 
     // A control that is disabled while it is the one to get the focus is
     // forgotten: the next showing starts on the first enabled control, and
     // stays there after the control is enabled again until the user moves.
     void forgetFocus(QWidget* control);
 
-    // The default button is also Qt's, so that screen readers call it the
-    // default; Enter stays this form's business (keyPressEvent).
+    // Qt's default button, which takes Enter and which screen readers call
+    // the default.
     void setDefaultButton(BitButton* button);
     void setCancelButton(BitButton* button) { cancelButton_ = button; }
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void done(int result) override;
 
 private:
     void focusForShowing();
     QWidget* firstInTabOrder() const;
 
     FormClient* client_;
-    ModalResult result_ = ModalResult::none;
     QPointer<QWidget> remembered_;
     QPointer<QWidget> owner_;
-    BitButton* defaultButton_ = nullptr;
     BitButton* cancelButton_ = nullptr;
 };
 

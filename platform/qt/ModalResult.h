@@ -5,8 +5,8 @@
 
 namespace platform {
 
-// none while the form is showing; cancel when it was closed by its window's
-// close button (or by close() in code).
+// none is no result; its value 0 is what Qt's dialog ends with when its
+// window is closed, which a form reports as cancel.
 enum class ModalResult { none, ok, cancel, yes, no };
 
 }  // namespace platform

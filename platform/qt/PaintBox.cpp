@@ -73,10 +73,7 @@ void PaintBox::drawPicture(int x, int y, const Bitmap& picture) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform, ratio != std::floor(ratio));
     painter.drawImage(QPointF(x, y), wrapped);
     painter.end();
-    const QRect area(x, y, image.width, image.height);
-    record_.addPicture(area.intersected(rect()), pictureWords(picture.fileName()));
-    announcer_.changed();
-    update(area);
+    update(QRect(x, y, image.width, image.height));
 }
 
 int PaintBox::textWidth(const std::string& text) const {
@@ -96,8 +93,6 @@ void PaintBox::writeText(int x, int y, const std::string& text) {
     painter.setPen(palette().color(QPalette::WindowText));
     painter.drawText(QPointF(x, y + metrics.ascent()), shown);
     painter.end();
-    record_.addText(box.intersected(rect()), shown);
-    announcer_.changed();
     update(box);
 }
 
@@ -105,7 +100,7 @@ void PaintBox::blank() {
     // A blank strip keeps no image: four of them at the window's size would
     // hold most of a megabyte for nothing until the first round is dealt.
     content_ = QImage();
-    record_.clear();
+    words_ = QString();
     announcer_.changed();
     // At once, not when the event loop next runs: the strip must look empty
     // before the round goes on.
@@ -126,8 +121,18 @@ void PaintBox::paintEvent(QPaintEvent* event) {
 void PaintBox::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (!content_.isNull()) fitContent();
-    record_.clip(rect());
+}
+
+void PaintBox::describe(const std::string& words) {
+    words_ = fromAnsi(words);
+    // A null text would read as blank.
+    if (words_.isNull()) words_ = QStringLiteral("");
     announcer_.changed();
+}
+
+void PaintBox::setBlankWords(const QString& words) {
+    blankWords_ = words;
+    announcer_.settle();
 }
 
 }  // namespace platform

@@ -5,7 +5,6 @@
 
 #include "platform/Strip.h"
 #include "platform/qt/StripAccessible.h"
-#include "platform/qt/StripRecord.h"
 
 #include <QImage>
 #include <QWidget>
@@ -27,12 +26,16 @@ public:
     int textWidth(const std::string& text) const override;
     void writeText(int x, int y, const std::string& text) override;
     void blank() override;
+    void describe(const std::string& words) override;
 
     // What the strip shows, at its device pixel ratio; for tests.
     QImage content() const;
-    // What the strip shows, in words, for screen readers.
-    QString shownText() const { return record_.text(); }
-    const StripRecord& record() const { return record_; }
+    // What the strip shows, in words, for screen readers: the words it was
+    // told, or those for a blank strip.
+    QString shownText() const { return words_.isNull() ? blankWords_ : words_; }
+    // The words of a strip with nothing on it; empty unless set. Set up
+    // before the strip is shown: the change is not announced.
+    void setBlankWords(const QString& words);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -46,7 +49,8 @@ private:
     QImage filledImage() const;
 
     QImage content_;
-    StripRecord record_;
+    QString words_;  // null while blank
+    QString blankWords_;
     StripAnnouncer announcer_{*this};
 };
 

@@ -3,25 +3,27 @@
 // A captioned group of radio buttons whose state is one item index.
 #pragma once
 
+#include <QButtonGroup>
 #include <QGroupBox>
+#include <QRadioButton>
 #include <QStringList>
-
-class QRadioButton;
 
 namespace platform {
 
-// One item is always checked. The items stand in one column, spread evenly
-// over the space below the caption. The arrow keys move the selection within
-// the group; Tab enters and leaves it at the checked item.
+// One item is always checked; its index is its id in the button group. The
+// items stand in one column, spread evenly over the space below the caption.
+// The arrow keys move the selection within the group; Tab enters and leaves
+// it at the checked item.
 class RadioGroup : public QGroupBox {
     Q_OBJECT
 public:
     RadioGroup(const QString& caption, const QStringList& items, QWidget* parent = nullptr);
 
-    int itemIndex() const;
+    int itemIndex() const { return buttons_.checkedId(); }
+    // An index that names no item changes nothing.
     void setItemIndex(int index);
-    QRadioButton* item(int index) const { return items_.at(index); }
-    int count() const { return static_cast<int>(items_.size()); }
+    QRadioButton* item(int index) const { return static_cast<QRadioButton*>(buttons_.button(index)); }
+    int count() const { return static_cast<int>(buttons_.buttons().size()); }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -30,7 +32,7 @@ private:
     void arrangeItems();
     void updateTabStops();
 
-    QList<QRadioButton*> items_;
+    QButtonGroup buttons_;
 };
 
 }  // namespace platform

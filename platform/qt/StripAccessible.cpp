@@ -74,6 +74,11 @@ void StripAnnouncer::changed() {
     if (!timer_.isActive()) timer_.start();
 }
 
+void StripAnnouncer::settle() {
+    timer_.stop();
+    announced_ = strip_.shownText();
+}
+
 void StripAnnouncer::announce() {
     const QString now = strip_.shownText();
     if (now == announced_) return;

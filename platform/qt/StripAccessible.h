@@ -13,7 +13,8 @@ namespace platform {
 class PaintBox;
 
 // A read-only paragraph named by the label whose buddy the strip is ("Spieler 1:");
-// its text is the strip's record, read through the text interface.
+// its text is the words the game told the strip, read through the text
+// interface.
 class StripAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit StripAccessible(PaintBox* strip);
@@ -53,6 +54,9 @@ class StripAnnouncer {
 public:
     explicit StripAnnouncer(PaintBox& strip);
     void changed();
+    // Takes the strip's text as already known, announcing nothing: for
+    // setting the strip up, before anyone has heard it.
+    void settle();
 
 private:
     void announce();

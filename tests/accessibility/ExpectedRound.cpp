@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Prints, as JSON, what a screen reader should hear in the first round of a
 // fresh game with the default seats when seat 1 answers "Ja" once and then
-// "Nein": each question's description and each strip's final text. Worked
+// "Nein": the words each question leads its buttons' names with, and each
+// strip's final text. Worked
 // out from the model alone, for the end-to-end test over AT-SPI.
 #include "support/CardDirectory.h"
 #include "support/HandWords.h"
+#include "support/JsonText.h"
 #include "support/RecordingStrip.h"
 
 #include "model/U_SpielKartello.h"
@@ -16,18 +18,9 @@
 
 namespace {
 
-std::string quoted(const std::string& text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') out += '\\';
-        out += c;
-    }
-    return out + '"';
-}
-
 std::string list(const std::vector<std::string>& items) {
     std::string out = "[";
-    for (std::size_t i = 0; i < items.size(); ++i) out += (i ? ", " : "") + quoted(items[i]);
+    for (std::size_t i = 0; i < items.size(); ++i) out += (i ? ", " : "") + testsupport::jsonString(items[i]);
     return out + "]";
 }
 
@@ -41,14 +34,14 @@ int main() {
     UserInterface ui;
     // The player-entry dialog's defaults, taken with OK.
     ui.seatEntry = [] {
-        return std::array<SeatEntry, 4>{SeatEntry{"Spieler", kHuman}, SeatEntry{"Computer", kComputer},
-                                        SeatEntry{"Spieler 3", kAbsent}, SeatEntry{"Spieler 4", kAbsent}};
+        return std::array<SeatEntry, 4>{SeatEntry{"Spieler", SeatKind::human}, SeatEntry{"Computer", SeatKind::computer},
+                                        SeatEntry{"Spieler 3", SeatKind::absent}, SeatEntry{"Spieler 4", SeatKind::absent}};
     };
-    ui.drawCard = [&](bool takingAllowed) {
-        // Only seat 1 is human.
-        std::string description = "Spieler 1: " + testsupport::handWords(*game->Spieler[1]) + ".";
-        if (!takingAllowed) description += " Die Summe ist \u00fcber 21.";
-        questions.push_back(description);
+    ui.drawCard = [&](const SeatHand&, bool takingAllowed) {
+        // Only seat 1 is human; its name is not its label, so it is said.
+        std::string words = "Spieler 1, Spieler: " + testsupport::handWords(*game->Spieler[1]) + ".";
+        if (!takingAllowed) words += " Die Summe ist \u00fcber 21, Ja ist gesperrt, nur Nein bleibt.";
+        questions.push_back(words);
         return questions.size() == 1;
     };
     TSpiel spiel({&strips[0], &strips[1], &strips[2], &strips[3]}, ui);
@@ -57,7 +50,7 @@ int main() {
 
     std::vector<std::string> shown;
     for (const auto& spieler : spiel.Spieler)
-        shown.push_back(spieler->Art == kAbsent ? "leer" : testsupport::handWords(*spieler));
+        shown.push_back(spieler->Art == SeatKind::absent ? "leer" : testsupport::handWords(*spieler));
     std::cout << "{\"questions\": " << list(questions) << ", \"strips\": " << list(shown) << "}\n";
     return 0;
 }

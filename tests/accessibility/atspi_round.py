@@ -10,9 +10,9 @@ DISPLAY set: starts the accessibility bus, then the game in its own folder,
 where its card pictures are. Through accessible actions only it builds a game
 with the player entry's defaults (Datei, Neue Spielrunde, OK), plays a round
 (Spiel, Neues Spiel), answers the first question "Ja" and the second "Nein",
-and checks each question's description, each strip's text and the text
-changes each strip announced against EXPECTED_JSON, worked out from the
-model. Finally it quits by the menu and expects the game to end cleanly.
+and checks the words each question leads its buttons with, each strip's text
+and the text changes each strip announced against EXPECTED_JSON, worked out
+from the model. Finally it quits by the menu and expects the game to end cleanly.
 With TREE_DIR, it also writes the accessible tree at the first question and
 after the round there.
 """
@@ -76,7 +76,7 @@ def pump(seconds):
 
 
 def stop(process):
-    if process.poll() is None:
+    if process is not None and process.poll() is None:
         process.terminate()
         try:
             process.wait(timeout=10)
@@ -88,8 +88,11 @@ def stop(process):
 def start_accessibility_bus():
     from gi.repository import Gio, GLib
 
+    # --launch-immediately is the one option every at-spi2-core from 2.46 to
+    # 2.62 takes: 2.62 refuses --a11y=1, which the game does not need, as it
+    # is started with accessibility on.
     launcher = subprocess.Popen(
-        ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately", "--a11y=1"],
+        ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
         stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
     session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
 
@@ -295,22 +298,35 @@ def play(pyatspi, process, expected, tree_dir):
     wait_for("the player entry to close", lambda: dialog("Spielereingabe") is None)
 
     # The round: "Ja" to the first question, "Nein" to the second. The same
-    # dialog asks each time; a new question has a new description, since
-    # each answer "Ja" adds a card.
+    # dialog asks each time; a new question has new words, since each answer
+    # "Ja" adds a card. The words lead the name of either button, the one a
+    # screen reader says as it gets the focus.
+    def words(question):
+        for node in descendants(question):
+            if node.getRole() == pyatspi.ROLE_PUSH_BUTTON and node.name.endswith(" Nein"):
+                return node.name[:-len(" Nein")]
+        return None
+
+    def button(question, caption):
+        for node in descendants(question):
+            if node.getRole() == pyatspi.ROLE_PUSH_BUTTON and (node.name == caption or node.name.endswith(" " + caption)):
+                return node
+        return None
+
     def question_other_than(previous):
         question = dialog("Karte ziehen?")
-        return question if question is not None and question.description != previous else None
+        return question if question is not None and words(question) not in (None, previous) else None
 
     press(menu_item("Spiel", "Neues Spiel"))
     heard = []
     previous = None
     for answer in ("Ja", "Nein"):
         question = wait_for("question %d" % (len(heard) + 1), lambda: question_other_than(previous))
-        previous = question.description
-        heard.append(question.description)
+        previous = words(question)
+        heard.append(previous)
         if tree_dir and len(heard) == 1:
             dump(app, os.path.join(tree_dir, "tree-at-question.txt"))
-        press(wait_for(answer, lambda: find(question, pyatspi.ROLE_PUSH_BUTTON, answer)))
+        press(wait_for(answer, lambda: button(question, answer)))
     if heard != expected["questions"]:
         failures.append("questions said %r, expected %r" % (heard, expected["questions"]))
 
@@ -319,7 +335,7 @@ def play(pyatspi, process, expected, tree_dir):
              lambda: dialog("Karte ziehen?") is None or question_other_than(previous) is not None)
     third = dialog("Karte ziehen?")
     if third is not None:
-        fail("a third question came: %r" % third.description)
+        fail("a third question came: %r" % words(third))
     wait_for("the strips to show the round's end",
              lambda: [text_of(strip) for strip in strips()] == expected["strips"],
              found=lambda: "strips say %r, expected %r" % ([text_of(s) for s in strips()], expected["strips"]))

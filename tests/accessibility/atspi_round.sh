@@ -15,6 +15,7 @@ game=$(realpath "$1")
 expected_round=$2
 tree_dir=("${@:3}")
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../support/private_xvfb.sh"
 
 missing=()
 for tool in Xvfb dbus-run-session /usr/libexec/at-spi-bus-launcher /usr/libexec/at-spi2-registryd /usr/bin/python3; do
@@ -33,6 +34,12 @@ fi
 work=$(mktemp -d)
 xvfb_pid=
 cleanup() {
+    local status=$?
+    # What the X server said is often why the game could not start.
+    if [ "$status" -ne 0 ] && [ -s "$work/xvfb.log" ]; then
+        echo "Xvfb on ${DISPLAY:-no display}, exit status $status; its log:" >&2
+        cat "$work/xvfb.log" >&2
+    fi
     if [ -n "$xvfb_pid" ]; then
         kill "$xvfb_pid" 2>/dev/null || true
         wait "$xvfb_pid" 2>/dev/null || true
@@ -43,21 +50,8 @@ trap cleanup EXIT
 
 "$expected_round" >"$work/expected.json"
 
-# -displayfd: the server picks a free display and tells its number once it
-# accepts clients, so that parallel runs never share one.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 300); do
-    [ -s "$work/display" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    sleep 0.1
-done
-if [ ! -s "$work/display" ]; then
-    echo "FAIL: Xvfb did not start" >&2
-    cat "$work/xvfb.log" >&2
-    exit 1
-fi
-export DISPLAY=":$(head -n 1 "$work/display")"
+start_private_xvfb "$work" || { echo "FAIL: Xvfb did not start" >&2; exit 1; }
+export DISPLAY=$xvfb_display
 # The accessibility bus puts its socket here: one of its own for each run.
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"

@@ -5,8 +5,10 @@
 // picture the build drew. The decoder fills what a cut-short file lacks
 // instead of failing, so decoding alone would pass a damaged copy; hence the
 // comparison with the build's own file. Prints one line per fault and exits
-// 1 if there is any.
+// 1 if there is any. With --names it prints the 26 file names, one a line,
+// for the install test's list of what lands.
 //   InstalledCardsCheck <installed directory> <build's card directory>
+//   InstalledCardsCheck --names
 #include "platform/Bitmap.h"
 #include "support/CardDirectory.h"
 
@@ -26,8 +28,13 @@ platform::Bitmap load(const std::filesystem::path& file) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::string(argv[1]) == "--names") {
+        for (const std::string& name : testsupport::cardFileNames()) std::cout << name << '\n';
+        return 0;
+    }
     if (argc != 3) {
-        std::cerr << "usage: InstalledCardsCheck <installed directory> <build's card directory>\n";
+        std::cerr << "usage: InstalledCardsCheck <installed directory> <build's card directory>\n"
+                     "       InstalledCardsCheck --names\n";
         return 2;
     }
     const std::filesystem::path installed(argv[1]);

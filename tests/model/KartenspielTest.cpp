@@ -16,7 +16,7 @@
 
 namespace {
 
-TEST(Zufallszahl, FirstResultsAndExchangesFromStart) {
+TEST(Zufallszahl, FirstResultsFromStart) {
     Zufallskeim = 0;
     std::vector<int> results;
     for (int i = 0; i < 6; ++i) {
@@ -26,16 +26,17 @@ TEST(Zufallszahl, FirstResultsAndExchangesFromStart) {
         }
     }
     EXPECT_EQ(results, (std::vector<int>{0, 1, 44, 10, 14, 34}));
+}
 
-    // The shuffle turns each pair of results into the 1-based slots it exchanges.
-    Zufallskeim = 0;
-    std::vector<std::pair<int, int>> exchanges;
-    for (int i = 0; i < 3; ++i) {
-        const int a = Zufallszahl(52) + 1;
-        const int b = Zufallszahl(52) + 1;
-        exchanges.emplace_back(a, b);
-    }
-    EXPECT_EQ(exchanges, (std::vector<std::pair<int, int>>{{1, 2}, {45, 11}, {15, 35}}));
+// The deck alone, shuffled from the start value, deals the golden orders:
+// which slots each of the 1000 exchanges takes, and how many there are, all
+// show in the cards that come out.
+TEST_F(ModelTest, ShufflesDealTheGoldenOrders) {
+    TKartenspiel deck;
+    deck.Mischen();
+    EXPECT_EQ(drawEight(deck), kFirstRound);
+    deck.Mischen();
+    EXPECT_EQ(drawEight(deck), kSecondRound);
 }
 
 // The result is the top of n times the state after the step, for any n: the
@@ -126,6 +127,8 @@ TEST_F(ModelTest, EmptyPictureFileDrawsNothing) {
     deck.Karten[1]->ZeichneAuf(10, 0, strip);
     EXPECT_TRUE(deck.Karten[1]->Bild->empty());
     EXPECT_TRUE(strip.operations.empty());
+    // It still counts, and is still named.
+    EXPECT_EQ(deck.Karten[1]->Worte(), "Pik 2");
 }
 
 // 54 bytes that claim 4096 x 4096 pixels of 32 bits: within the limit for

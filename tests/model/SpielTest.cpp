@@ -16,20 +16,37 @@ using testsupport::RecordingStrip;
 class SpielTest : public ModelTest {
 protected:
     std::unique_ptr<TSpiel> neuesSpiel() {
+        UserInterface ui;
+        ui.drawCard = question_;
+        ui.seatEntry = [this] {
+            ++seatEntries_;
+            return seats_;
+        };
+        ui.computerTurnEnded = [this](const SeatHand& played) {
+            told_.push_back("turn " + std::to_string(played.seat) + " " + played.hand);
+        };
+        ui.roundEnded = [this](const std::vector<SeatHand>& seats) {
+            std::string told = "round";
+            for (const SeatHand& seat : seats) told += " " + std::to_string(seat.seat) + ":" + std::to_string(seat.total);
+            told_.push_back(told);
+        };
         return std::make_unique<TSpiel>(std::array<platform::Strip*, 4>{&strips_[0], &strips_[1], &strips_[2], &strips_[3]},
-                                        UserInterface{question_, [this] {
-                                                          ++seatEntries_;
-                                                          return seats_;
-                                                      }});
+                                        ui);
     }
 
     std::array<RecordingStrip, 4> strips_;
-    std::array<SeatEntry, 4> seats_{{{"Anna", kAbsent}, {"Bert", kAbsent}, {"Cleo", kAbsent}, {"Dora", kAbsent}}};
+    std::array<SeatEntry, 4> seats_{{{"Anna", SeatKind::absent}, {"Bert", SeatKind::absent}, {"Cleo", SeatKind::absent}, {"Dora", SeatKind::absent}}};
     int seatEntries_ = 0;
     std::vector<bool> offered_;  // every draw-card question, in order
     std::vector<bool> answers_;  // scripted human answers, used from the front
-    DrawCardQuestion question_ = [this](bool allowed) {
+    // What the game told, in order: "ask SEAT HAND" for each question, "turn
+    // SEAT HAND" for a computer's turn, "round SEAT:TOTAL..." for its end.
+    std::vector<std::string> told_;
+    DrawCardQuestion question_ = [this](const SeatHand& asked, bool allowed) {
         offered_.push_back(allowed);
+        // The hand asked about is the one its seat's strip says.
+        EXPECT_EQ(asked.hand, strips_.at(static_cast<std::size_t>(asked.seat - 1)).words);
+        told_.push_back("ask " + std::to_string(asked.seat) + " " + asked.hand);
         if (answers_.empty()) return false;
         const bool answer = answers_.front();
         answers_.erase(answers_.begin());
@@ -38,7 +55,7 @@ protected:
 };
 
 TEST_F(SpielTest, ConstructionSeatsTheEntriesInOrder) {
-    seats_ = {{{"", kHuman}, {"Computer", kComputer}, {"Spieler 3", kAbsent}, {"Ümlaut", kHuman}}};
+    seats_ = {{{"", SeatKind::human}, {"Computer", SeatKind::computer}, {"Spieler 3", SeatKind::absent}, {"Ümlaut", SeatKind::human}}};
     auto spiel = neuesSpiel();
     EXPECT_EQ(seatEntries_, 1);
     for (int k = 1; k <= 4; ++k) {
@@ -71,10 +88,6 @@ TEST_F(SpielTest, ReleasingTheGameReleasesDeckCardsPicturesAndSeats) {
     EXPECT_EQ(platform::Bitmap::live(), 0);
 }
 
-// The golden deals: every run of the program deals these, because the
-// random source starts at 0 and only shuffling advances it.
-const std::vector<SuitRank> kFirstRound = {{3, 2}, {2, 4}, {3, 7}, {1, 5}, {0, 9}, {3, 12}, {2, 2}, {2, 5}};
-const std::vector<SuitRank> kSecondRound = {{3, 8}, {0, 12}, {2, 11}, {2, 12}, {2, 5}, {1, 12}, {1, 6}, {2, 3}};
 const std::vector<SuitRank> kSecondGame = {{2, 2}, {1, 9}, {3, 6}, {2, 8}, {0, 7}, {2, 5}, {2, 0}, {1, 0}};
 
 TEST_F(SpielTest, GoldenDeals) {
@@ -112,7 +125,7 @@ TEST_F(SpielTest, RoundWithAllSeatsAbsentOnlyBlanksAndShuffles) {
 }
 
 TEST_F(SpielTest, DefaultSeatsPlayTheFirstDeal) {
-    seats_ = {{{"Spieler", kHuman}, {"Computer", kComputer}, {"Spieler 3", kAbsent}, {"Spieler 4", kAbsent}}};
+    seats_ = {{{"Spieler", SeatKind::human}, {"Computer", SeatKind::computer}, {"Spieler 3", SeatKind::absent}, {"Spieler 4", SeatKind::absent}}};
     auto spiel = neuesSpiel();
     // A second round must not read a picture file again. The files go, not
     // the folder: Windows will not remove the current directory.
@@ -120,14 +133,16 @@ TEST_F(SpielTest, DefaultSeatsPlayTheFirstDeal) {
 
     spiel->Runde();  // the human answers "Nein" at once
     EXPECT_EQ(offered_, std::vector<bool>{true});
-    EXPECT_EQ(strips_[0].operations, (std::vector<std::string>{"blank", "text 465 0 Summe: 0"}));
+    EXPECT_EQ(strips_[0].operations,
+              (std::vector<std::string>{"blank", "text 465 0 Summe: 0", "words Summe: 0"}));
     // The computer takes (3,2), (2,4), (3,7): 4 + 6 + 9 = 19, and stands.
     EXPECT_EQ(strips_[1].operations, (std::vector<std::string>{
-                                          "blank", "text 465 0 Summe: 0",
-                                          "picture 10 0 71x96", "text 465 0 Summe: 4",
+                                          "blank", "text 465 0 Summe: 0", "words Summe: 0",
+                                          "picture 10 0 71x96", "text 465 0 Summe: 4", "words Kreuz 4, Summe: 4",
                                           "picture 10 0 71x96", "picture 20 0 71x96", "text 459 0 Summe: 10",
+                                          "words Kreuz 4, Pik 6, Summe: 10",
                                           "picture 10 0 71x96", "picture 20 0 71x96", "picture 30 0 71x96",
-                                          "text 459 0 Summe: 19"}));
+                                          "text 459 0 Summe: 19", "words Kreuz 4, Pik 6, Kreuz 9, Summe: 19"}));
     EXPECT_EQ(strips_[1].pixel(60, 50), 0xFF000000u | testsupport::cardColour("Kreuz_9.bmp"));
     EXPECT_EQ(strips_[2].operations, std::vector<std::string>{"blank"});
     EXPECT_EQ(strips_[3].operations, std::vector<std::string>{"blank"});
@@ -146,8 +161,25 @@ TEST_F(SpielTest, DefaultSeatsPlayTheFirstDeal) {
     EXPECT_EQ(offered_, (std::vector<bool>{true, true, true}));
 }
 
+TEST_F(SpielTest, EachQuestionNamesItsSeatAndTurnsAndTheRoundAreToldOnce) {
+    // Humans on either side of a computer and of an absent seat, so that no
+    // seat can be taken for its neighbour.
+    seats_ = {{{"Anna", SeatKind::human}, {"Bert", SeatKind::computer}, {"Cleo", SeatKind::absent}, {"Dora", SeatKind::human}}};
+    auto spiel = neuesSpiel();
+    answers_ = {true, false, false};
+    spiel->Runde();
+    // First deal: Anna takes Kreuz 4, the computer Pik 6, Kreuz 9 and
+    // Kreuz 7, Dora none.
+    EXPECT_EQ(told_, (std::vector<std::string>{"ask 1 Summe: 0", "ask 1 Kreuz 4, Summe: 4",
+                                               "turn 2 Pik 6, Kreuz 9, Kreuz 7, Summe: 22", "ask 4 Summe: 0",
+                                               "round 1:4 2:22 4:0"}));
+    // The strips keep saying what they show after the round.
+    EXPECT_EQ(strips_[1].words, "Pik 6, Kreuz 9, Kreuz 7, Summe: 22");
+    EXPECT_EQ(strips_[2].words, "");
+}
+
 TEST_F(SpielTest, BustHumanIsAskedWithTakingBarred) {
-    seats_ = {{{"Spieler", kHuman}, {"", kAbsent}, {"", kAbsent}, {"", kAbsent}}};
+    seats_ = {{{"Spieler", SeatKind::human}, {"", SeatKind::absent}, {"", SeatKind::absent}, {"", SeatKind::absent}}};
     auto spiel = neuesSpiel();
     // First deal: 4, 6, 9, 7 → 26 after four cards; the fifth question bars
     // taking, and a "yes" to it must not deal a card all the same.

@@ -28,7 +28,7 @@ protected:
     RecordingStrip strip_;
     std::optional<bool> asked_;  // what the draw-card question was offered
     bool answer_ = false;
-    DrawCardQuestion question_ = [this](bool allowed) {
+    DrawCardQuestion question_ = [this](const SeatHand&, bool allowed) {
         asked_ = allowed;
         return answer_;
     };
@@ -45,7 +45,7 @@ void PrintTo(const TotalCase& c, std::ostream* os) { *os << c.name; }
 class Summe : public SpielerTest, public testing::WithParamInterface<TotalCase> {};
 
 TEST_P(Summe, CountsAcesAsOneOnlyWhileTooHigh) {
-    TSpieler spieler("Spieler", kHuman, strip_, question_);
+    TSpieler spieler(1, "Spieler", SeatKind::human, strip_, question_);
     give(spieler, GetParam().ranks);
     EXPECT_EQ(spieler.Summe(), GetParam().expected);
 }
@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Hands, Summe,
 
 struct DecisionCase {
     const char* name;
-    std::uint8_t art;
+    SeatKind art;
     std::vector<int> ranks;
     bool answer;                 // the human's answer, if asked
     std::optional<bool> offered; // what the question offered; none: not asked
@@ -74,7 +74,7 @@ class WeitereKarte : public SpielerTest, public testing::WithParamInterface<Deci
 
 TEST_P(WeitereKarte, FollowsTheSeatsRule) {
     const DecisionCase& c = GetParam();
-    TSpieler spieler("Name", c.art, strip_, question_);
+    TSpieler spieler(1, "Name", c.art, strip_, question_);
     give(spieler, c.ranks);
     answer_ = c.answer;
     EXPECT_EQ(spieler.WeitereKarte(), c.takes);
@@ -83,38 +83,50 @@ TEST_P(WeitereKarte, FollowsTheSeatsRule) {
 
 INSTANTIATE_TEST_SUITE_P(
     Seats, WeitereKarte,
-    testing::Values(DecisionCase{"ComputerTakesAt16", kComputer, {kTen, kSix}, false, std::nullopt, true},
-                    DecisionCase{"ComputerStandsAt17", kComputer, {kTen, kSeven}, false, std::nullopt, false},
-                    DecisionCase{"ComputerStandsOnSoft17", kComputer, {kAce, kSix}, false, std::nullopt, false},
-                    DecisionCase{"ComputerTakesOnEmptyHand", kComputer, {}, false, std::nullopt, true},
-                    DecisionCase{"HumanMayTakeAt21", kHuman, {kAce, kKing}, true, true, true},
-                    DecisionCase{"HumanMayStandAt21", kHuman, {kAce, kKing}, false, true, false},
-                    DecisionCase{"HumanAskedButBarredAt22", kHuman, {kTen, kKing, kTwo}, false, false, false},
-                    DecisionCase{"HumanAnswerIsTakenAsGiven", kHuman, {kTwo, kThree}, true, true, true}),
+    testing::Values(DecisionCase{"ComputerTakesAt16", SeatKind::computer, {kTen, kSix}, false, std::nullopt, true},
+                    DecisionCase{"ComputerStandsAt17", SeatKind::computer, {kTen, kSeven}, false, std::nullopt, false},
+                    DecisionCase{"ComputerStandsOnSoft17", SeatKind::computer, {kAce, kSix}, false, std::nullopt, false},
+                    DecisionCase{"ComputerTakesOnEmptyHand", SeatKind::computer, {}, false, std::nullopt, true},
+                    DecisionCase{"HumanMayTakeAt21", SeatKind::human, {kAce, kKing}, true, true, true},
+                    DecisionCase{"HumanMayStandAt21", SeatKind::human, {kAce, kKing}, false, true, false},
+                    DecisionCase{"HumanAskedButBarredAt22", SeatKind::human, {kTen, kKing, kTwo}, false, false, false},
+                    DecisionCase{"HumanAnswerIsTakenAsGiven", SeatKind::human, {kTwo, kThree}, true, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SpielerTest, HandIsShownBeforeTheQuestion) {
+TEST_F(SpielerTest, HandIsShownAndToldBeforeTheQuestionThatNamesIt) {
     std::vector<std::string> seenWhenAsked;
-    TSpieler spieler("Spieler", kHuman, strip_, [&](bool) {
+    SeatHand asked;
+    TSpieler spieler(3, "Lena", SeatKind::human, strip_, [&](const SeatHand& seat, bool) {
         seenWhenAsked = strip_.operations;
+        asked = seat;
         return false;
     });
-    give(spieler, {kTen});
+    give(spieler, {kTen, kKing});
     spieler.WeitereKarte();
-    EXPECT_EQ(seenWhenAsked, (std::vector<std::string>{"picture 10 0 71x96", "text 459 0 Summe: 10"}));
+    const std::string words = "Pik 10, Kreuz K\xf6nig, Summe: 20";
+    EXPECT_EQ(seenWhenAsked, (std::vector<std::string>{"picture 10 0 71x96", "picture 20 0 71x96",
+                                                       "text 459 0 Summe: 20", "words " + words}));
+    // The question is about this seat and the hand its strip says.
+    EXPECT_EQ(asked.seat, 3);
+    EXPECT_EQ(asked.name, "Lena");
+    EXPECT_EQ(asked.hand, words);
+    EXPECT_EQ(asked.total, 20);
 }
 
 TEST_F(SpielerTest, BlattZeigenFansTheCardsAndPutsTheTotalFlushRight) {
-    TSpieler spieler("Spieler", kComputer, strip_, question_);
+    TSpieler spieler(1, "Spieler", SeatKind::computer, strip_, question_);
     // The largest hand there is: four aces, four 2s, three 3s and a 4 (of Kreuz).
     give(spieler, {kAce, kAce, kAce, kAce, kTwo, kTwo, kTwo, kTwo, kThree, kThree, kThree, 2});
     spieler.BlattZeigen();
 
-    ASSERT_EQ(strip_.operations.size(), 13u);
+    ASSERT_EQ(strip_.operations.size(), 14u);
     for (int k = 1; k <= 12; ++k)
         EXPECT_EQ(strip_.operations[static_cast<std::size_t>(k - 1)], "picture " + std::to_string(10 * k) + " 0 71x96");
     const std::string text = "Summe: 25";
-    EXPECT_EQ(strip_.operations.back(), "text " + std::to_string(513 - strip_.textWidth(text)) + " 0 " + text);
+    EXPECT_EQ(strip_.operations[12], "text " + std::to_string(513 - strip_.textWidth(text)) + " 0 " + text);
+    // The words follow the fan from its oldest card to the newest on top.
+    EXPECT_EQ(strip_.operations.back(), "words Pik Ass, Kreuz Ass, Pik Ass, Kreuz Ass, Pik 2, Kreuz 2, Pik 2, "
+                                        "Kreuz 2, Pik 3, Kreuz 3, Pik 3, Kreuz 4, Summe: 25");
 
     // The newest card lies fully visible on top at x = 120.
     const std::uint32_t four = 0xFF000000u | testsupport::cardColour("Kreuz_4.bmp");
@@ -126,13 +138,13 @@ TEST_F(SpielerTest, BlattZeigenFansTheCardsAndPutsTheTotalFlushRight) {
 }
 
 TEST_F(SpielerTest, EmptyHandShowsOnlyTheTotalZero) {
-    TSpieler spieler("", kHuman, strip_, question_);
+    TSpieler spieler(1, "", SeatKind::human, strip_, question_);
     spieler.BlattZeigen();
-    EXPECT_EQ(strip_.operations, (std::vector<std::string>{"text 465 0 Summe: 0"}));
+    EXPECT_EQ(strip_.operations, (std::vector<std::string>{"text 465 0 Summe: 0", "words Summe: 0"}));
 }
 
 TEST_F(SpielerTest, BlattLeerenEmptiesEverySlotAndBlanksTheStrip) {
-    TSpieler spieler("Spieler", kComputer, strip_, question_);
+    TSpieler spieler(1, "Spieler", SeatKind::computer, strip_, question_);
     give(spieler, {kTen, kNine});
     spieler.BlattZeigen();
     spieler.BlattLeeren();

@@ -96,10 +96,8 @@ TEST_P(BitmapLoad, ReplacesOrKeepsThePreviousPicture) {
         EXPECT_TRUE(picture.empty());
         EXPECT_EQ(picture.width(), 0);
         EXPECT_EQ(picture.height(), 0);
-        EXPECT_EQ(picture.fileName(), "Pik_2.bmp");
         return;
     }
-    EXPECT_EQ(picture.fileName(), "Pik_3.bmp");
     ASSERT_EQ(picture.width(), testsupport::CardDirectory::kWidth);
     ASSERT_EQ(picture.height(), testsupport::CardDirectory::kHeight);
     EXPECT_EQ(picture.image().pixel(1, 1), 0xFF000000u | testsupport::cardColour("Pik_3.bmp"));

@@ -5,7 +5,7 @@
 #include "support/ByteWriter.h"
 
 #include "platform/BmpDecoder.h"
-#include "platform/BmpEncoder.h"
+#include "cards/BmpEncoder.h"
 #include "platform/Errors.h"
 #include "platform/Rgb24Rows.h"
 
@@ -327,13 +327,13 @@ TEST(BmpEncoder, Bmp32KeepsAlphaAnd24BitDropsIt) {
     image.alpha = true;
     image.pixels = {0x00000000, 0x80FF0000, 0xFF00FF00,  // top row
                     0x010000FF, 0x7F102030, 0x00FFFFFF};
-    const platform::Image decoded = platform::decodeBmp(platform::encodeBmp32(image));
+    const platform::Image decoded = platform::decodeBmp(cardart::encodeBmp32(image));
     EXPECT_TRUE(decoded.alpha);
     EXPECT_EQ(decoded.width, 3);
     EXPECT_EQ(decoded.height, 2);
     EXPECT_EQ(decoded.pixels, image.pixels);
 
-    const platform::Image flat = platform::decodeBmp(platform::encodeBmp24(image));
+    const platform::Image flat = platform::decodeBmp(cardart::encodeBmp24(image));
     EXPECT_FALSE(flat.alpha);
     platform::Pixels opaque;
     for (const std::uint32_t pixel : image.pixels) opaque.push_back(0xFF000000u | pixel);

@@ -13,9 +13,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <iterator>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -147,31 +147,49 @@ TEST_F(BmpSuite, AlphaChannelsMatchTheirReferences) {
     }
 }
 
-// Questionable, bad and not-quite-BMP files: each is accepted or rejected
-// with one of our errors; anything else (a crash, a leak, another exception)
-// fails here or under the sanitizers.
-TEST_F(BmpSuite, NoFileCrashesTheDecoder) {
+// The files the decoder turns down, all as not valid: formats it does not
+// read (2-bit, Huffman, JPEG and PNG inside, 24-bit runs, 64-bit, OS/2's
+// second header, alpha bit fields it cannot place), and headers no reader
+// could use. A bad file not named here is read as far as it goes, as cut
+// short or stray data in a picture is.
+const std::set<std::string> kRejected = {
+    "q/pal1huffmsb.bmp",  "q/pal2.bmp",         "q/pal2color.bmp",   "q/pal8os2v2-16.bmp",
+    "q/pal8os2v2-sz.bmp", "q/pal8os2v2.bmp",    "q/rgb24jpeg.bmp",   "q/rgb24png.bmp",
+    "q/rgb24rle24.bmp",   "q/rgba32abf.bmp",    "q/rgba64.bmp",
+    "b/badbitcount.bmp",  "b/badheadersize.bmp", "b/badplanes.bmp",  "b/badwidth.bmp",
+    "b/reallybig.bmp",
+    "x/ba-bm.bmp",
+};
+
+// Every file of the suite is accepted or rejected as listed above: an
+// accepted one decodes to a picture whose pixels fill its size, a rejected
+// one raises the invalid-picture error. Anything else (a crash, a leak,
+// another exception) fails here or under the sanitizers.
+TEST_F(BmpSuite, EveryFileIsAcceptedOrRejectedAsKnown) {
+    std::set<std::string> seen;
     for (const char* folder : {"g", "q", "b", "x"}) {
-        if (!fs::is_directory(suiteFolder() / folder)) continue;
-        int accepted = 0;
-        int rejected = 0;
-        for (const fs::path& file : bmpFiles(suiteFolder() / folder)) {
-            SCOPED_TRACE(file.filename().string());
+        const auto files = bmpFiles(suiteFolder() / folder);
+        EXPECT_FALSE(files.empty()) << folder << "/ holds no file";
+        for (const fs::path& file : files) {
+            const std::string name = std::string(folder) + "/" + file.filename().string();
+            SCOPED_TRACE(name);
+            seen.insert(name);
+            const bool rejectedAsKnown = kRejected.count(name) != 0;
             try {
                 const platform::Image image = platform::decodeBmp(readFile(file));
+                EXPECT_FALSE(rejectedAsKnown) << "accepted, " << image.width << " x " << image.height;
                 EXPECT_LE(image.width, platform::kMaxBmpSide);
                 EXPECT_LE(image.height, platform::kMaxBmpSide);
                 EXPECT_EQ(image.pixels.size(),
                           static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height));
-                ++accepted;
-            } catch (const platform::PlatformError&) {
-                ++rejected;
+            } catch (const platform::InvalidBitmapError& error) {
+                EXPECT_TRUE(rejectedAsKnown) << "rejected: " << error.what();
+            } catch (const platform::PlatformError& error) {
+                ADD_FAILURE() << "rejected with another error: " << error.what();
             }
         }
-        std::cout << "bmpsuite " << folder << "/: " << accepted << " accepted, " << rejected << " rejected\n";
-        RecordProperty(std::string(folder) + "_accepted", accepted);
-        RecordProperty(std::string(folder) + "_rejected", rejected);
     }
+    for (const std::string& name : kRejected) EXPECT_TRUE(seen.count(name)) << name << " is not in the suite";
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include "BmpBuilder.h"
 
-#include "platform/BmpEncoder.h"
+#include "cards/BmpEncoder.h"
 
 namespace testsupport {
 
@@ -15,7 +15,7 @@ std::vector<std::uint8_t> bmp24(int width, int height,
     image.height = height;
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) image.pixels.push_back(0xFF000000u | colour(x, y));
-    return platform::encodeBmp24(image);
+    return cardart::encodeBmp24(image);
 }
 
 std::vector<std::uint8_t> bmpHeaderOnly(int width, int height, int bitCount) {

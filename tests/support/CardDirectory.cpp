@@ -4,6 +4,8 @@
 
 #include "ByteWriter.h"
 
+#include "model/Bilddateien.h"
+
 #include <chrono>
 #include <fstream>
 #include <random>
@@ -12,11 +14,7 @@
 namespace testsupport {
 
 std::vector<std::string> cardFileNames() {
-    std::vector<std::string> names;
-    for (const char* prefix : {"Pik_", "Kreuz_"})
-        for (const char* rank : {"2", "3", "4", "5", "6", "7", "8", "9", "10", "Bube", "Dame", "Koenig", "Ass"})
-            names.push_back(std::string(prefix) + rank + ".bmp");
-    return names;
+    return {kBilddateien.begin(), kBilddateien.end()};
 }
 
 std::uint32_t cardColour(const std::string& fileName) {

@@ -46,6 +46,12 @@ void RecordingStrip::writeText(int x, int y, const std::string& text) {
 void RecordingStrip::blank() {
     operations.emplace_back("blank");
     std::fill(pixels_.begin(), pixels_.end(), kBackground);
+    words.clear();
+}
+
+void RecordingStrip::describe(const std::string& told) {
+    operations.push_back("words " + told);
+    words = told;
 }
 
 }  // namespace testsupport

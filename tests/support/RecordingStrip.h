@@ -25,9 +25,13 @@ public:
     int textWidth(const std::string& text) const override;
     void writeText(int x, int y, const std::string& text) override;
     void blank() override;
+    void describe(const std::string& words) override;
 
-    // "blank", "picture X Y WxH", "text X Y <text>", in the order done.
+    // "blank", "picture X Y WxH", "text X Y <text>", "words <words>", in
+    // the order done.
     std::vector<std::string> operations;
+    // The words last told since the last blank.
+    std::string words;
     std::uint32_t pixel(int x, int y) const;
     int height() const { return height_; }
 

@@ -7,6 +7,7 @@
 
 #include "support/CardDirectory.h"
 #include "support/HandWords.h"
+#include "platform/qt/Notice.h"
 #include "ui/Application.h"
 #include "ui/Forms.h"
 
@@ -32,6 +33,7 @@ namespace {
 using Strips = std::array<platform::PaintBox*, 4>;
 // Per seat, seat 1 first.
 using Seats = std::array<int, 4>;
+using Kinds = std::array<SeatKind, 4>;
 
 Strips stripsOf(const TForm1& form) { return {form.PB_Blatt1, form.PB_Blatt2, form.PB_Blatt3, form.PB_Blatt4}; }
 
@@ -51,7 +53,7 @@ QString spoken(platform::PaintBox* strip) {
 // The words the model's hand should show, or "leer" for a seat that is not
 // at the table.
 QString handWords(const TSpieler& spieler) {
-    return spieler.Art == kAbsent ? QStringLiteral("leer") : QString::fromStdString(testsupport::handWords(spieler));
+    return spieler.Art == SeatKind::absent ? QStringLiteral("leer") : QString::fromStdString(testsupport::handWords(spieler));
 }
 
 std::array<QString, 4> handsOf(const TSpiel& spiel) {
@@ -78,17 +80,17 @@ void expectStrips(const TForm1& form, const std::array<QString, 4>& expected) {
     }
 }
 
-void answerSeats(ModalAnswers& answers, Seats kinds) {
+void answerSeats(ModalAnswers& answers, Kinds kinds) {
     answers.then([kinds](QWidget* dialog) {
         QCOMPARE(dialog, F_Spielereingabe);
         const std::array<platform::RadioGroup*, 4> groups{F_Spielereingabe->RG_1, F_Spielereingabe->RG_2,
                                                           F_Spielereingabe->RG_3, F_Spielereingabe->RG_4};
-        for (std::size_t k = 0; k < groups.size(); ++k) groups[k]->setItemIndex(kinds[k]);
+        for (std::size_t k = 0; k < groups.size(); ++k) groups[k]->setItemIndex(int(kinds[k]));
         QTest::mouseClick(F_Spielereingabe->BitBtn1, Qt::LeftButton);
     });
 }
 
-constexpr Seats kDefaultSeats{kHuman, kComputer, kAbsent, kAbsent};
+constexpr Kinds kDefaultSeats{SeatKind::human, SeatKind::computer, SeatKind::absent, SeatKind::absent};
 
 QPlatformAccessibility& platformAccessibility() {
     QPlatformAccessibility* accessibility = QGuiApplicationPrivate::platformIntegration()->accessibility();
@@ -178,6 +180,13 @@ void settle() {
     QVERIFY(QTest::qWaitFor([&reached] { return reached; }, 5000));
 }
 
+// "Spieler 1, Lena"; a seat whose name is its label is said once.
+QString spokenSeat(int seat, const TSpieler& spieler) {
+    const QString label = QStringLiteral("Spieler %1").arg(seat);
+    const QString name = QString::fromLatin1(spieler.Name.c_str());
+    return name == label ? label : label + QStringLiteral(", ") + name;
+}
+
 }  // namespace
 
 class AccessibilityTest : public QObject {
@@ -197,18 +206,22 @@ private slots:
 };
 
 void AccessibilityTest::stripsAndQuestionsInARound_data() {
-    QTest::addColumn<Seats>("kinds");
+    QTest::addColumn<Kinds>("kinds");
     // How many times each seat answers "Ja" while it may; -1: until it may not.
     QTest::addColumn<Seats>("yeses");
     QTest::newRow("default seats, Ja once") << kDefaultSeats << Seats{1, 0, 0, 0};
-    QTest::newRow("two humans over 21") << Seats{kHuman, kHuman, kComputer, kAbsent}
+    QTest::newRow("two humans over 21") << Kinds{SeatKind::human, SeatKind::human, SeatKind::computer, SeatKind::absent}
                                         << Seats{-1, -1, 0, 0};
-    QTest::newRow("human after an absent seat") << Seats{kAbsent, kComputer, kAbsent, kHuman}
+    // Each computer's turn is told on its own: the second does not replace
+    // the first before a screen reader has read it.
+    QTest::newRow("two computers around a human") << Kinds{SeatKind::computer, SeatKind::human, SeatKind::computer, SeatKind::absent}
+                                                  << Seats{0, 1, 0, 0};
+    QTest::newRow("human after an absent seat") << Kinds{SeatKind::absent, SeatKind::computer, SeatKind::absent, SeatKind::human}
                                                 << Seats{0, 0, 0, 2};
 }
 
 void AccessibilityTest::stripsAndQuestionsInARound() {
-    QFETCH(Seats, kinds);
+    QFETCH(Kinds, kinds);
     QFETCH(Seats, yeses);
     testsupport::CardDirectory cards;
     Forms forms;
@@ -223,7 +236,7 @@ void AccessibilityTest::stripsAndQuestionsInARound() {
     int seat = 0;
     const auto nextHuman = [&] {
         do ++seat;
-        while (seat <= 4 && kinds[static_cast<std::size_t>(seat - 1)] != kHuman);
+        while (seat <= 4 && kinds[static_cast<std::size_t>(seat - 1)] != SeatKind::human);
     };
     nextHuman();
     Seats left = yeses;
@@ -237,9 +250,11 @@ void AccessibilityTest::stripsAndQuestionsInARound() {
         const bool over = asked.Summe() > 21;
         overSeen = overSeen || over;
         QCOMPARE(F_KarteZiehen->B_Ja->isEnabled(), !over);
-        QString expected = QStringLiteral("Spieler %1: ").arg(seat) + handWords(asked) + u'.';
-        if (over) expected += QStringLiteral(" Die Summe ist über 21.");
-        QCOMPARE(accessible(dialog)->text(QAccessible::Description), expected);
+        QString expected = spokenSeat(seat, asked) + QStringLiteral(": ") + handWords(asked) + u'.';
+        if (over) expected += QStringLiteral(" Die Summe ist über 21, Ja ist gesperrt, nur Nein bleibt.");
+        // Whichever button has the focus leads with the seat and its hand.
+        QCOMPARE(accessible(F_KarteZiehen->B_Ja)->text(QAccessible::Name), expected + QStringLiteral(" Ja"));
+        QCOMPARE(accessible(F_KarteZiehen->B_Nein)->text(QAccessible::Name), expected + QStringLiteral(" Nein"));
         // The strip beside the dialog says the same hand.
         QCOMPARE(spoken(stripsOf(form)[static_cast<std::size_t>(seat - 1)]), handWords(asked));
         // The visible dialog says what it always says.
@@ -256,7 +271,6 @@ void AccessibilityTest::stripsAndQuestionsInARound() {
         }
     });
     form.MI_neuesSpiel->trigger();
-    QVERIFY(!answers.timedOut());
     QCOMPARE(seat, 5);
     QVERIFY(questions > 0);
     QCOMPARE(overSeen, yeses[0] < 0);
@@ -272,6 +286,23 @@ void AccessibilityTest::stripsAndQuestionsInARound() {
         QCOMPARE(labelledBy.first().first->object(), labels[k]);
     }
     expectStrips(form, handsOf(*form.Spiel));
+
+    // Told without a question: each computer's turn, and the round's end
+    // with every seat that played.
+    QStringList told;
+    QString roundEnd = QStringLiteral("Runde beendet.");
+    for (int k = 1; k <= 4; ++k) {
+        const TSpieler& spieler = *form.Spiel->Spieler[k];
+        if (spieler.Art == SeatKind::computer) told.append(spokenSeat(k, spieler) + QStringLiteral(": ") + handWords(spieler) + u'.');
+        if (spieler.Art != SeatKind::absent) roundEnd += QStringLiteral(" %1: %2.").arg(spokenSeat(k, spieler)).arg(spieler.Summe());
+    }
+    told.append(roundEnd);
+    QStringList notices;
+    for (const platform::Notice* notice : form.findChildren<platform::Notice*>())
+        if (!notice->said().isEmpty()) notices.append(notice->said());
+    notices.sort();
+    told.sort();
+    QCOMPARE(notices, told);
 }
 
 namespace {
@@ -424,7 +455,6 @@ void AccessibilityTest::oneEventPerChange() {
     QVERIFY(heard.of(4).isEmpty());
     for (int seat = 1; seat <= 4; ++seat) QVERIFY2(heard.chained(seat), qPrintable(QString::number(seat)));
     QCOMPARE(heard.otherTextEvents(), 0);
-    QVERIFY(!answers.timedOut());
 }
 
 void AccessibilityTest::labelsAndDefaults() {

@@ -7,6 +7,7 @@
 #include "platform/qt/BitButton.h"
 #include "platform/qt/FormClient.h"
 #include "ui/Application.h"
+#include "ui/DesignedBounds.h"
 #include "ui/Forms.h"
 
 #include <QApplication>
@@ -39,7 +40,7 @@ struct Designed {
 
 // The windows' rectangles are their outer bounds on the screen.
 const Designed kDesign[] = {
-    {"Form1", "Form1", nullptr, {263, 295, 752, 544}, Fit::exact},
+    {"Form1", "Form1", nullptr, designed::kMainWindow, Fit::exact},
     {"Form1", "PB_Blatt1", nullptr, {64, 8, 513, 105}, Fit::exact},
     {"Form1", "PB_Blatt2", nullptr, {64, 128, 513, 105}, Fit::exact},
     {"Form1", "PB_Blatt3", nullptr, {64, 248, 513, 105}, Fit::exact},
@@ -49,12 +50,12 @@ const Designed kDesign[] = {
     {"Form1", "Label3", nullptr, {8, 256, 44, 13}, Fit::sizedToText},
     {"Form1", "Label4", nullptr, {8, 376, 44, 13}, Fit::sizedToText},
 
-    {"F_KarteZiehen", "F_KarteZiehen", nullptr, {632, 168, 229, 114}, Fit::exact},
+    {"F_KarteZiehen", "F_KarteZiehen", nullptr, designed::kDrawCard, Fit::exact},
     {"F_KarteZiehen", "Label1", nullptr, {16, 8, 117, 13}, Fit::sizedToText},
     {"F_KarteZiehen", "B_Ja", nullptr, {16, 32, 75, 25}, Fit::exact},
     {"F_KarteZiehen", "B_Nein", nullptr, {104, 32, 75, 25}, Fit::exact},
 
-    {"F_Spielereingabe", "F_Spielereingabe", nullptr, {545, 418, 411, 362}, Fit::exact},
+    {"F_Spielereingabe", "F_Spielereingabe", nullptr, designed::kPlayerEntry, Fit::exact},
     {"F_Spielereingabe", "GroupBox1", nullptr, {8, 8, 177, 137}, Fit::exact},
     {"F_Spielereingabe", "GroupBox2", nullptr, {208, 8, 177, 137}, Fit::exact},
     {"F_Spielereingabe", "GroupBox3", nullptr, {8, 152, 177, 137}, Fit::exact},
@@ -226,7 +227,10 @@ void DesignedGeometryTest::bitButtonFace_data() {
 }
 
 // An 18 x 18 glyph left of the caption, 4 px apart, the two centred together;
-// a disabled button greys both. The frame around them is the style's.
+// a disabled button greys both. The frame around them is the style's. All
+// of it is read off the painted button: the glyph's ink, in the glyph's
+// colour, lies one pixel inside its 18 px box at most, and a letter's ink
+// starts up to a pixel either side of where its advance begins.
 void DesignedGeometryTest::bitButtonFace() {
     QFETCH(QString, windowName);
     QFETCH(QString, name);
@@ -244,14 +248,10 @@ void DesignedGeometryTest::bitButtonFace() {
 
     const QRect glyph = button->glyphRect();
     const QRect caption = button->captionRect();
-    QCOMPARE(glyph.size(), QSize(18, 18));
-    QCOMPARE(caption.left() - glyph.right() - 1, 4);
-    QVERIFY2(std::abs(glyph.left() - (button->width() - 1 - caption.right())) <= 1,
-             qPrintable(describe(glyph) + u' ' + describe(caption)));
-    QVERIFY(std::abs(glyph.center().y() - button->rect().center().y()) <= 1);
 
-    // Inside the style's bevel, ink lies only where glyph and caption go (a
-    // greyed caption's embossing may stand one pixel off), and each is there.
+    // Inside the style's bevel, ink lies only where the button says glyph and
+    // caption go (a greyed caption's embossing may stand one pixel off), and
+    // each is there.
     const int bevel = 3;
     QRgb ground = 0;
     face.forEachDevicePixel(bevel, bevel, [&ground](QRgb pixel) { ground = pixel; });
@@ -263,6 +263,7 @@ void DesignedGeometryTest::bitButtonFace() {
         shown.isEmpty() ? 0 : std::min<qreal>(0, QFontMetricsF(button->font()).leftBearing(shown.front()));
     const QRect captionArea = caption.adjusted(-1 + int(std::floor(bearing)), -1, 1, 1);
     int glyphInk = 0, glyphColoured = 0, captionInk = 0;
+    QRect glyphInkBox, captionInkBox;
     for (int y = bevel; y < face.height() - bevel; ++y)
         for (int x = bevel; x < face.width() - bevel; ++x) {
             bool ink = false, coloured = false;
@@ -274,8 +275,10 @@ void DesignedGeometryTest::bitButtonFace() {
             if (glyphArea.contains(x, y)) {
                 ++glyphInk;
                 glyphColoured += coloured ? 1 : 0;
+                glyphInkBox |= QRect(x, y, 1, 1);
             } else if (captionArea.contains(x, y)) {
                 ++captionInk;
+                captionInkBox |= QRect(x, y, 1, 1);
             } else {
                 QFAIL(qPrintable(QStringLiteral("ink at %1, %2 outside %3 and %4")
                                      .arg(x).arg(y).arg(describe(glyph), describe(caption))));
@@ -287,6 +290,19 @@ void DesignedGeometryTest::bitButtonFace() {
         QVERIFY2(glyphColoured > 20, qPrintable(QString::number(glyphColoured)));
     else
         QCOMPARE(glyphColoured, 0);
+
+    const QString inks = describe(glyphInkBox) + QStringLiteral(" and ") + describe(captionInkBox);
+    QVERIFY2(glyphInkBox.width() >= 14 && glyphInkBox.width() <= 18 && glyphInkBox.height() >= 12 &&
+                 glyphInkBox.height() <= 18,
+             qPrintable(inks));
+    // 4 px, plus the glyph's and the first letter's own margins, which a
+    // greyed face draws fainter.
+    const int gap = captionInkBox.left() - glyphInkBox.right() - 1;
+    QVERIFY2(gap >= 4 && gap <= 6, qPrintable(inks));
+    const int leftMargin = glyphInkBox.left();
+    const int rightMargin = face.width() - 1 - captionInkBox.right();
+    QVERIFY2(std::abs(leftMargin - rightMargin) <= 1, qPrintable(inks));
+    QVERIFY2(std::abs(glyphInkBox.top() + glyphInkBox.bottom() - (face.height() - 1)) <= 2, qPrintable(inks));
 }
 
 QTEST_MAIN(DesignedGeometryTest)

@@ -106,7 +106,6 @@ void KarteZiehenTest::keys() {
     });
     QCOMPARE(F_KarteZiehen->askDrawCard(allowed), answer);
     QCOMPARE(answers.pending(), std::size_t{0});
-    QVERIFY(!answers.timedOut());
 }
 
 void KarteZiehenTest::focusAfterBust_data() {
@@ -175,7 +174,6 @@ void KarteZiehenTest::focusAfterBust() {
     QCOMPARE(dialog->askDrawCard(true), true);
 
     QCOMPARE(answers.pending(), std::size_t{0});
-    QVERIFY(!answers.timedOut());
 }
 
 QTEST_MAIN(KarteZiehenTest)

@@ -7,7 +7,7 @@
 #include "cards/ApplicationIcon.h"
 #include "model/U_Kartenspiel.h"
 #include "platform/Bitmap.h"
-#include "platform/BmpEncoder.h"
+#include "cards/BmpEncoder.h"
 #include "platform/qt/PaintBox.h"
 #include "support/ByteWriter.h"
 #include "support/CardDirectory.h"
@@ -251,7 +251,6 @@ void MainWindowTest::missingPictureShowsTheErrorBox() {
     });
     form.MI_NeueRunde->trigger();
     QCOMPARE(answers.pending(), std::size_t{0});
-    QVERIFY(!answers.timedOut());
     QVERIFY(!form.Spiel);
     QCOMPARE(form.MI_neuesSpiel->isEnabled(), earlierGame);
     QCOMPARE(platform::Bitmap::live(), 0);
@@ -397,8 +396,8 @@ void MainWindowTest::stripKeepsItsContentAndBlanksAtOnce() {
 // Three 4 x 4 blocks side by side: red but clear, black at half cover, and
 // opaque green. As a 32-bit file with alpha the first takes the strip's
 // colour and the second half of it, as the cards' round corners must in a
-// light theme and a dark one; as a 24-bit file, the form of older card
-// pictures, all three cover the strip as they always did.
+// light theme and a dark one; as a 24-bit file, which has no alpha, all
+// three cover the strip.
 void MainWindowTest::stripBlendsPicturesWithAlpha_data() {
     QTest::addColumn<QColor>("paper");
     QTest::addColumn<bool>("withAlpha");
@@ -418,7 +417,7 @@ void MainWindowTest::stripBlendsPicturesWithAlpha() {
         for (const std::uint32_t pixel : {0x00FF0000u, 0x80000000u, 0xFF00FF00u})
             blocks.pixels.insert(blocks.pixels.end(), 4, pixel);
     testsupport::CardDirectory folder;
-    folder.write("blocks.bmp", withAlpha ? platform::encodeBmp32(blocks) : platform::encodeBmp24(blocks));
+    folder.write("blocks.bmp", withAlpha ? cardart::encodeBmp32(blocks) : cardart::encodeBmp24(blocks));
     platform::Bitmap picture;
     picture.loadFromFile("blocks.bmp");
 

@@ -7,19 +7,21 @@
 #include <QApplication>
 #include <QEvent>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 namespace uitest {
 
-ModalAnswers::ModalAnswers(int timeLimitMs) {
-    qApp->installEventFilter(this);
-    watchdog_.setSingleShot(true);
-    connect(&watchdog_, &QTimer::timeout, this, [this] {
-        timedOut_ = true;
-        closeAllModal();
-    });
-    watchdog_.start(timeLimitMs);
-}
+namespace {
+
+// How long a step's window may take to close after the step returned. The
+// game's windows close before the step returns; this only bounds the wait
+// for one that never does, and running out of it fails the test.
+constexpr int kCloseWaitMs = 5000;
+
+}  // namespace
+
+ModalAnswers::ModalAnswers() { qApp->installEventFilter(this); }
 
 ModalAnswers::~ModalAnswers() { qApp->removeEventFilter(this); }
 
@@ -41,8 +43,9 @@ bool ModalAnswers::eventFilter(QObject* watched, QEvent* event) {
 
 void ModalAnswers::answer(QPointer<QWidget> window) {
     if (!window || !window->isVisible()) return;
-    if (timedOut_ || (steps_.empty() && !otherwise_)) {
-        if (!timedOut_) ++unexpected_;
+    ++shown_;
+    if (steps_.empty() && !otherwise_) {
+        ++unexpected_;
         window->close();
         return;
     }
@@ -53,16 +56,13 @@ void ModalAnswers::answer(QPointer<QWidget> window) {
         steps_.pop_front();
         step(window);
     }
+    const auto closed = [&window] { return !window || !window->isVisible(); };
     // A step that failed half-way leaves its window open.
-    if (window && window->isVisible() && QTest::currentTestFailed()) window->close();
-}
-
-void ModalAnswers::closeAllModal() {
-    for (int guard = 0; guard < 16; ++guard) {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible()) return;
-        modal->close();
-    }
+    if (!closed() && QTest::currentTestFailed()) window->close();
+    if (closed() || QTest::qWaitFor(closed, kCloseWaitMs)) return;
+    const QString message = QStringLiteral("the step for showing %1 left %2 open").arg(shown_).arg(window->objectName());
+    window->close();
+    QTest::qFail(qPrintable(message), __FILE__, __LINE__);
 }
 
 void press(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers) {

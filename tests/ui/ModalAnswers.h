@@ -5,7 +5,6 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QTimer>
 #include <QWidget>
 
 #include <deque>
@@ -15,15 +14,17 @@ namespace uitest {
 
 // Each time a modal window is shown, the next queued step runs on it from the
 // event loop that the window's showing runs. A step is expected to close the
-// window; one that fails (or a window with no step left) has its window
-// closed for it, so no test waits on a window that nobody closes. After the
-// time limit every modal window is closed as soon as it shows.
+// window. One that fails has its window closed for it, and so has a window
+// with no step left; one that returns with its window still open is waited
+// on until the window closes, and fails the test, closing the window, if it
+// never does. So no test waits on a window that nobody closes, and none
+// passes because a window was closed for it.
 class ModalAnswers : public QObject {
     Q_OBJECT
 public:
     using Step = std::function<void(QWidget* window)>;
 
-    explicit ModalAnswers(int timeLimitMs = 10000);
+    ModalAnswers();
     ~ModalAnswers() override;
 
     ModalAnswers& then(Step step);
@@ -33,20 +34,19 @@ public:
     std::size_t pending() const { return steps_.size(); }
     // Showings that found neither a queued step nor an otherwise step.
     int unexpected() const { return unexpected_; }
-    bool timedOut() const { return timedOut_; }
+    // Every showing so far, answered or not.
+    int shown() const { return shown_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void answer(QPointer<QWidget> window);
-    void closeAllModal();
 
     std::deque<Step> steps_;
     Step otherwise_;
-    QTimer watchdog_;
     int unexpected_ = 0;
-    bool timedOut_ = false;
+    int shown_ = 0;
 };
 
 // Keys reach a window as the user's would: through the window system, to

@@ -6,6 +6,7 @@
 #include "platform/qt/FormClient.h"
 #include "platform/qt/FormLook.h"
 #include "ui/Application.h"
+#include "ui/DesignedBounds.h"
 #include "ui/Forms.h"
 
 #include <QApplication>
@@ -13,14 +14,9 @@
 #include <QScrollBar>
 #include <QTest>
 
-namespace {
-
-// The windows' designed outer bounds.
-const QRect kMainWindow(263, 295, 752, 544);
-const QRect kPlayerEntry(545, 418, 411, 362);
-const QRect kDrawCard(632, 168, 229, 114);
-
-}  // namespace
+using designed::kDrawCard;
+using designed::kMainWindow;
+using designed::kPlayerEntry;
 
 class ScreenFitTest : public QObject {
     Q_OBJECT

@@ -21,14 +21,14 @@ namespace {
 enum class Way { okButton, enterInEdit, enterOnRadioButton, closeButton };
 
 std::array<SeatEntry, 4> defaultSeats() {
-    return {SeatEntry{"Spieler", 0}, SeatEntry{"Computer", 1}, SeatEntry{"Spieler 3", 2},
-            SeatEntry{"Spieler 4", 2}};
+    return {SeatEntry{"Spieler", SeatKind::human}, SeatEntry{"Computer", SeatKind::computer},
+            SeatEntry{"Spieler 3", SeatKind::absent}, SeatEntry{"Spieler 4", SeatKind::absent}};
 }
 
 QString describe(const std::array<SeatEntry, 4>& seats) {
     QString text;
     for (const SeatEntry& seat : seats)
-        text += QStringLiteral("[%1|%2]").arg(QString::fromLatin1(seat.name.c_str())).arg(seat.kind);
+        text += QStringLiteral("[%1|%2]").arg(QString::fromLatin1(seat.name.c_str())).arg(int(seat.kind));
     return text;
 }
 
@@ -126,8 +126,9 @@ void SpielereingabeTest::closingTakesTheEntries() {
         }
         QVERIFY(!dialog->isVisible());
     });
-    const std::array<SeatEntry, 4> expected{SeatEntry{"", 0}, SeatEntry{"Computer", 1},
-                                            SeatEntry{"Spieler 3", 2}, SeatEntry{"Zo\xEB", 1}};
+    const std::array<SeatEntry, 4> expected{SeatEntry{"", SeatKind::human}, SeatEntry{"Computer", SeatKind::computer},
+                                            SeatEntry{"Spieler 3", SeatKind::absent},
+                                            SeatEntry{"Zo\xEB", SeatKind::computer}};
     QCOMPARE(describe(F_Spielereingabe->enterSeats()), describe(expected));
     QCOMPARE(answers.pending(), std::size_t{0});
 }
@@ -156,10 +157,9 @@ void SpielereingabeTest::entriesCarryOverToTheNextGame() {
     forms.form1->MI_NeueRunde->trigger();
     forms.form1->MI_NeueRunde->trigger();
     QCOMPARE(answers.pending(), std::size_t{0});
-    QVERIFY(!answers.timedOut());
     QVERIFY(forms.form1->Spiel);
     QCOMPARE(forms.form1->Spiel->Spieler[2]->Name, std::string("Anna"));
-    QCOMPARE(int(forms.form1->Spiel->Spieler[3]->Art), 1);
+    QCOMPARE(forms.form1->Spiel->Spieler[3]->Art, SeatKind::computer);
 }
 
 QTEST_MAIN(SpielereingabeTest)

@@ -3,7 +3,7 @@
 // Writes a picture as an uncompressed 32-bit BMP with alpha or a 24-bit one.
 #include "BmpEncoder.h"
 
-namespace platform {
+namespace cardart {
 
 namespace {
 
@@ -35,7 +35,7 @@ private:
 };
 
 // The file header and the 40 bytes that begin every info-family header.
-void writeHeaders(LittleEndian& out, const Image& image, std::uint32_t headerSize, std::uint16_t bitCount,
+void writeHeaders(LittleEndian& out, const platform::Image& image, std::uint32_t headerSize, std::uint16_t bitCount,
                   std::uint32_t compression, std::uint32_t pixelBytes) {
     const std::uint32_t offset = kFileHeaderSize + headerSize;
     out.u8('B');
@@ -60,7 +60,7 @@ void writeHeaders(LittleEndian& out, const Image& image, std::uint32_t headerSiz
 
 }  // namespace
 
-std::vector<std::uint8_t> encodeBmp24(const Image& image) {
+std::vector<std::uint8_t> encodeBmp24(const platform::Image& image) {
     const auto width = static_cast<std::uint32_t>(image.width);
     const auto height = static_cast<std::uint32_t>(image.height);
     const std::uint32_t rowBytes = (width * 3 + 3) / 4 * 4;
@@ -83,7 +83,7 @@ std::vector<std::uint8_t> encodeBmp24(const Image& image) {
     return bytes;
 }
 
-std::vector<std::uint8_t> encodeBmp32(const Image& image) {
+std::vector<std::uint8_t> encodeBmp32(const platform::Image& image) {
     const std::uint32_t pixelBytes =
         static_cast<std::uint32_t>(image.width) * static_cast<std::uint32_t>(image.height) * 4;
 
@@ -109,4 +109,4 @@ std::vector<std::uint8_t> encodeBmp32(const Image& image) {
     return bytes;
 }
 
-}  // namespace platform
+}  // namespace cardart

@@ -1,0 +1,238 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kartello developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Tries the README's two commands as a new user would, as root on fresh
+# minimal installs of Debian 12, Debian 13 and Debian unstable.
+set -euo pipefail
+
+default_dir=/var/tmp/kartello-check
+arguments=("$@")
+usage() {
+    cat >&2 <<EOF
+usage: $0 [--remove] [DIR]
+
+Checks the commit the checkout is at (HEAD; changes not committed are left
+out) on Debian 12 (bookworm), 13 (trixie) and unstable (sid). For each
+release, one after the other, it makes a minimal chroot with mmdebstrap
+(--variant=minbase, with git and ca-certificates) from this machine's apt
+mirror, clones the checkout into it and, as root, runs
+  ./build.sh run    until the game maps its window on an Xvfb display, then
+                    ends the game;
+  ./build.sh test   to its end.
+It prints one line for each release and a summary, and exits with 0 only if
+every release passed. Run it as root; it installs mmdebstrap, Xvfb and
+xdotool here when they are missing.
+
+The chroots go under DIR, by default $default_dir, each a few GB with its
+builds. Every run makes them afresh: a chroot an earlier run left is
+removed first. They are kept after the run, to be looked into or reused
+(chroot DIR/SUITE, after mounting /proc, /sys and /dev in it); --remove
+removes each one once it is checked. Each release's log is DIR/SUITE.log.
+
+Environment: KARTELLO_CHECK_SUITES (default "bookworm trixie sid"),
+KARTELLO_CHECK_MIRROR (default the first URIs: of
+/etc/apt/sources.list.d/debian.sources).
+EOF
+    exit 2
+}
+
+remove=no
+dir=
+while [ $# -gt 0 ]; do
+    case "$1" in
+        --remove) remove=yes ;;
+        -h|--help|-*) usage ;;
+        *) [ -z "$dir" ] || usage; dir=$1 ;;
+    esac
+    shift
+done
+dir=${dir:-$default_dir}
+checkout=$(cd "$(dirname "$0")/.." && pwd)
+suites=(${KARTELLO_CHECK_SUITES:-bookworm trixie sid})
+
+[ "$(id -u)" -eq 0 ] || { echo "$0: run it as root: it makes chroots and mounts in them." >&2; exit 1; }
+export GIT_CONFIG_COUNT=1 GIT_CONFIG_KEY_0=safe.directory GIT_CONFIG_VALUE_0="$checkout"
+commit=$(git -C "$checkout" rev-parse HEAD)
+
+# The mounts are made in a mount namespace of this script's own, so that
+# they vanish with it however it ends; the trap below unmounts them all the
+# same as soon as a release is done with.
+if [ -z "${KARTELLO_CHECK_NAMESPACE:-}" ]; then
+    KARTELLO_CHECK_NAMESPACE=1 exec unshare --mount --propagation private -- "$0" "${arguments[@]}"
+fi
+
+. "$checkout/scripts/require-packages.sh"
+. "$checkout/tests/support/private_xvfb.sh"
+require_packages mmdebstrap xvfb xdotool
+
+mirror=${KARTELLO_CHECK_MIRROR:-$(sed -n 's/^URIs: *\([^ ]*\).*/\1/p' /etc/apt/sources.list.d/debian.sources 2>/dev/null | head -n 1)}
+[ -n "$mirror" ] || { echo "$0: no mirror in /etc/apt/sources.list.d/debian.sources; set KARTELLO_CHECK_MIRROR." >&2; exit 1; }
+
+mkdir -p "$dir"
+dir=$(cd "$dir" && pwd)
+exec 9>"$dir/.lock"
+flock -n 9 || { echo "$0: another check is using $dir." >&2; exit 1; }
+
+declare -A release=([bookworm]="Debian 12" [trixie]="Debian 13" [sid]="Debian unstable")
+
+mounted=()
+xvfb_pid=
+# The command running in the chroot: each is started in a process group of
+# its own, which is its pid, so that it is ended with all it started.
+chroot_pid=
+cleanup() {
+    if [ -n "$chroot_pid" ]; then
+        kill -KILL -- "-$chroot_pid" 2>/dev/null || true
+        wait "$chroot_pid" 2>/dev/null || true
+    fi
+    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
+    chroot_pid= xvfb_pid=
+    local i
+    for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
+        umount "${mounted[i]}" 2>/dev/null || umount -l "${mounted[i]}" || true
+    done
+    mounted=()
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+mount_in() {  # mount_in ROOT
+    local root=$1 path
+    for path in /proc /sys /dev /dev/pts /dev/shm; do
+        mount --bind "$path" "$root$path"
+        mounted+=("$root$path")
+    done
+    mount -t tmpfs -o mode=1777 tmpfs "$root/tmp"
+    mounted+=("$root/tmp")
+}
+
+# Removes a chroot, refusing while anything is mounted in it: removing
+# through a bind mount would remove the machine's own files.
+remove_chroot() {  # remove_chroot ROOT
+    local root=$1
+    [ -e "$root" ] || return 0
+    if findmnt -rn -o TARGET | grep -q "^$root\(/\|$\)"; then
+        echo "$0: something is still mounted under $root; not removing it." >&2
+        return 1
+    fi
+    rm -rf --one-file-system "$root"
+}
+
+packages_in() { chroot "$1" dpkg-query -W -f '${db:Status-Abbrev}\n' | grep -c '^ii'; }
+
+# Xvfb on this machine serves the chroot's game: X clients find a server
+# by its abstract socket, which a chroot shares with the machine.
+start_xvfb() {  # start_xvfb FOLDER: its log there; sets display
+    mkdir -p "$1"
+    start_private_xvfb "$1" || return 1
+    display=$xvfb_display
+}
+
+# Runs ./build.sh run in ROOT until the game maps its window, then ends it.
+check_run() {  # check_run ROOT LOG
+    local root=$1 log=$2 display window= status
+    start_xvfb "$log.xvfb" || { echo "Xvfb did not start" >>"$log"; return 1; }
+    mkdir -m 700 "$root/tmp/runtime"
+    # build.sh ends by becoming the game, so that this pid is the game's.
+    in_chroot "$root" "$log" DISPLAY="$display" XDG_RUNTIME_DIR=/tmp/runtime ./build.sh run
+    local game_pid=$chroot_pid
+    # Installing and building come first; a game that does not show within
+    # the hour will not.
+    for _ in $(seq 3600); do
+        kill -0 "$game_pid" 2>/dev/null || break
+        window=$(DISPLAY=$display xdotool search --onlyvisible --name '^Kartello$' 2>/dev/null | head -n 1) || true
+        [ -z "$window" ] || break
+        sleep 1
+    done
+    if [ -z "$window" ]; then
+        status=0
+        kill -0 "$game_pid" 2>/dev/null && kill -KILL -- "-$game_pid"
+        wait "$game_pid" || status=$?
+        chroot_pid=
+        echo "check: no window of Kartello was mapped; ./build.sh run ended with $status" >>"$log"
+        return 1
+    fi
+    echo "check: window $window mapped by $(readlink "/proc/$game_pid/exe")" >>"$log"
+    [ "$(basename "$(readlink "/proc/$game_pid/exe")")" = Kartello ] || return 1
+    kill -TERM "$game_pid"
+    wait "$game_pid" || true
+    chroot_pid=
+    kill "$xvfb_pid"; wait "$xvfb_pid" || true; xvfb_pid=
+}
+
+# in_chroot ROOT LOG [NAME=VALUE...] COMMAND...: starts COMMAND in the
+# checkout in ROOT, as root in a fresh login's environment, in the
+# background; sets chroot_pid. LANG names C.UTF-8, the one UTF-8 locale a
+# minimal Debian has; without it the game warns that it falls back to it.
+in_chroot() {
+    local root=$1 log=$2
+    shift 2
+    setsid chroot "$root" /usr/bin/env -i -C /root/kartello \
+        PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root TERM=dumb LANG=C.UTF-8 "$@" >>"$log" 2>&1 &
+    chroot_pid=$!
+}
+
+check_test() {  # check_test ROOT LOG
+    local status=0
+    in_chroot "$1" "$2" ./build.sh test
+    # A wait, unlike a command in the foreground, gives way to a signal.
+    wait "$chroot_pid" || status=$?
+    chroot_pid=
+    return "$status"
+}
+
+minutes() { printf '%dm%02ds' $(($1 / 60)) $(($1 % 60)); }
+
+# check_suite SUITE: sets line to the release's result; fails if any step did.
+check_suite() {
+    local suite=$1 root=$dir/$1 log=$dir/$1.log start base after_run after_test t ok=yes
+    local aptopt=()
+    line="$suite (${release[$suite]:-?}):"
+    : >"$log"
+    # An unstable mirror snapshot's Release file may be past its Valid-Until.
+    [ "$suite" != sid ] || aptopt=(--aptopt='Acquire::Check-Valid-Until "false"')
+    remove_chroot "$root"
+    if ! mmdebstrap --variant=minbase --include=git,ca-certificates "${aptopt[@]}" \
+        "$suite" "$root" "$mirror" >>"$log" 2>&1; then
+        line+=" mmdebstrap failed"; return 1
+    fi
+    git clone -q --no-checkout "$checkout" "$root/root/kartello" >>"$log" 2>&1
+    git -C "$root/root/kartello" checkout -q --detach "$commit" >>"$log" 2>&1
+    mount_in "$root"
+    base=$(packages_in "$root")
+
+    echo "== ./build.sh run" >>"$log"
+    start=$SECONDS
+    if check_run "$root" "$log"; then line+=" run ok"; else line+=" run FAILED"; ok=no; fi
+    t=$((SECONDS - start))
+    after_run=$(packages_in "$root")
+    line+=" (+$((after_run - base)) packages, $(minutes $t)),"
+
+    echo "== ./build.sh test" >>"$log"
+    start=$SECONDS
+    if check_test "$root" "$log"; then line+=" test ok"; else line+=" test FAILED"; ok=no; fi
+    t=$((SECONDS - start))
+    after_test=$(packages_in "$root")
+    line+=" (+$((after_test - after_run)) more packages, $((after_test - base)) in all, $(minutes $t))"
+    line+="; appstreamcli $(chroot "$root" appstreamcli --version 2>/dev/null | sed 's/.* //')"
+
+    cleanup
+    [ "$remove" = no ] || remove_chroot "$root"
+    [ "$ok" = yes ]
+}
+
+echo "Checking $commit from $checkout, chroots under $dir, mirror $mirror"
+failed=()
+begin=$SECONDS
+for suite in "${suites[@]}"; do
+    start=$SECONDS
+    if check_suite "$suite"; then result=PASS; else result=FAIL; failed+=("$suite"); fi
+    echo "$result $line; $(minutes $((SECONDS - start))) in all; log $dir/$suite.log"
+done
+total=$(minutes $((SECONDS - begin)))
+if [ ${#failed[@]} -eq 0 ]; then
+    echo "All ${#suites[@]} releases passed (${suites[*]}) in $total."
+else
+    echo "${#failed[@]} of ${#suites[@]} releases failed (${failed[*]}) in $total; see their logs."
+    exit 1
+fi

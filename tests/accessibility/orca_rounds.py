@@ -1,0 +1,329 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Kartello developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Plays Kartello by the keyboard with Orca listening, and checks Orca's speech.
+
+    orca_rounds.py GAME EXPECTED_JSON WORK_DIR HOLD...
+
+Runs inside a D-Bus session of its own with DISPLAY set (orca_rounds.sh
+starts both). Starts the accessibility bus, a window manager,
+speech-dispatcher with its dummy output, the game and Orca, then sets up the
+game EXPECTED_JSON names by typing, and plays one round for each HOLD, every
+key held down for HOLD seconds. What Orca speaks is read from its debug log.
+Each question, each computer's turn and each round's end must be spoken in
+full, and nothing of a round more than once. The counts per hold are
+printed; with ORCA_TRANSCRIPT set, the whole speech is written there, and
+ORCA_SPOKEN_TIMEOUT gives the seconds each may take (TIMEOUT by default).
+"""
+
+import json
+import os
+import re
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.realpath(__file__)))
+import atspi_round as atspi  # noqa: E402  (its AT-SPI helpers)
+
+TIMEOUT = 60.0  # seconds for any one thing to be spoken
+POLL = 0.02
+# How long a question, turn or round end may take to be spoken before it
+# counts as unspoken; shorter only for measuring a route known to miss some.
+SPOKEN = float(os.environ.get("ORCA_SPOKEN_TIMEOUT", TIMEOUT))
+
+SPEECH = re.compile(r" - SPEECH OUTPUT: '(.*)'(?: voice=\S+)? ?\{.*\}$")
+
+
+orca_log = []  # Orca's debug log, once it is started
+
+
+def fail(message):
+    print("FAIL: " + message, file=sys.stderr)
+    kept = os.environ.get("ORCA_FAILED_LOG")
+    if kept and orca_log:
+        # Orca's own account of what it did, for finding out why.
+        with open(orca_log[0], encoding="utf-8", errors="replace") as log, open(kept, "w") as out:
+            out.write(log.read())
+    sys.exit(1)
+
+
+def normal(text):
+    return " ".join(text.split())
+
+
+class Speech:
+    """What Orca has spoken so far, one utterance a line, from its log."""
+
+    def __init__(self, path):
+        self.path = path
+        self.offset = 0
+        self.pending = ""
+        self.lines = []
+        self.listening = False  # Orca has asked for the windows' events
+
+    def read(self):
+        try:
+            with open(self.path, encoding="utf-8", errors="replace") as log:
+                log.seek(self.offset)
+                chunk = log.read()
+                self.offset = log.tell()
+        except FileNotFoundError:
+            return
+        self.pending += chunk
+        *complete, self.pending = self.pending.split("\n")
+        for line in complete:
+            if "registering listener for: window:activate" in line:
+                self.listening = True
+            found = SPEECH.search(line)
+            if found:
+                self.lines.append(found.group(1))
+
+    def mark(self):
+        self.read()
+        return len(self.lines)
+
+    def since(self, mark):
+        self.read()
+        return normal(" ".join(self.lines[mark:]))
+
+    def between(self, start, end):
+        return normal(" ".join(self.lines[start:end]))
+
+    def wait(self, mark, words, what, timeout=TIMEOUT, fatal=True):
+        """Waits until words are spoken after mark; False if they never are."""
+        deadline = time.monotonic() + timeout
+        wanted = normal(words)
+        while wanted not in self.since(mark):
+            if time.monotonic() > deadline:
+                if fatal:
+                    fail("Orca never spoke %s (%r); it spoke: %r" % (what, words, self.since(mark)))
+                return False
+            time.sleep(POLL)
+        return True
+
+
+def xdotool(*args):
+    subprocess.run(["xdotool", *args], check=True)
+
+
+def key(name, hold):
+    """Presses a key for real, through XTest: down, held, up."""
+    xdotool("keydown", name)
+    time.sleep(hold)
+    xdotool("keyup", name)
+
+
+def start_speech_dispatcher(work):
+    config = os.path.join(work, "speechd")
+    os.makedirs(os.path.join(config, "modules"), exist_ok=True)
+    with open(os.path.join(config, "speechd.conf"), "w", encoding="utf-8") as out:
+        # Speech goes nowhere: Orca's log says what it spoke, and the machine
+        # needs no sound device. The dummy voice still opens an audio output;
+        # libao's null driver is one that every machine has.
+        out.write('AddModule "dummy" "sd_dummy" ""\nDefaultModule dummy\nDisableAutoSpawn\n'
+                  'AudioOutputMethod "libao"\n')
+    with open(os.path.join(os.environ["HOME"], ".libao"), "w", encoding="utf-8") as out:
+        out.write("default_driver=null\n")
+    socket = os.path.join(os.environ["XDG_RUNTIME_DIR"], "speech-dispatcher", "speechd.sock")
+    server = subprocess.Popen(["speech-dispatcher", "--run-single", "--timeout", "0", "--config-dir", config,
+                               "--log-dir", config, "--communication-method", "unix_socket",
+                               "--socket-path", socket],
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    deadline = time.monotonic() + TIMEOUT
+    while not os.path.exists(socket):
+        if server.poll() is not None or time.monotonic() > deadline:
+            atspi.stop(server)
+            fail("speech-dispatcher did not open %s" % socket)
+        time.sleep(0.05)
+    return server
+
+
+def game_window(process):
+    def search(*criteria):
+        return subprocess.run(["xdotool", "search", "--onlyvisible", *criteria], stdout=subprocess.PIPE,
+                              stderr=subprocess.DEVNULL, text=True).stdout.split()
+
+    # A loaded machine may take its time: the game connects to the
+    # accessibility bus before it shows anything.
+    deadline = time.monotonic() + 2 * TIMEOUT
+    while True:
+        if process.poll() is not None:
+            fail("the game exited with %d before it was played" % process.returncode)
+        found = search("--pid", str(process.pid), "--name", "^Kartello$")
+        if found:
+            return found[0]
+        if time.monotonic() > deadline:
+            fail("the game's window never showed; windows of the game: %r, windows named Kartello: %r"
+                 % (search("--pid", str(process.pid)), search("--name", "^Kartello$")))
+        time.sleep(0.05)
+
+
+def menu_item(process, menu, item):
+    """The game's menu item, found over AT-SPI.
+
+    The menus are opened by AT-SPI actions, not keys: on Qt 6.4 with Orca
+    listening, no key reaches an open menu (each waits in Qt's accessibility
+    bridge for an answer that never comes), so a round could not even start.
+    The questions, which are what is measured, are answered by real keys.
+    """
+    import pyatspi
+    desktop = pyatspi.Registry.getDesktop(0)
+    deadline = time.monotonic() + TIMEOUT
+    while time.monotonic() < deadline:
+        try:
+            for app in atspi.children(desktop):
+                if app is None or app.get_process_id() != process.pid:
+                    continue
+                entry = atspi.find(app, pyatspi.ROLE_MENU_ITEM, menu)
+                found = entry and atspi.find(entry, pyatspi.ROLE_MENU_ITEM, item)
+                if found and found is not entry:
+                    return found
+        except Exception:  # the tree changes under us while we look
+            pass
+        time.sleep(0.05)
+    fail("no menu item %s, %s" % (menu, item))
+
+
+def main():
+    if len(sys.argv) < 5:
+        fail("usage: orca_rounds.py GAME EXPECTED_JSON WORK_DIR HOLD...")
+    game = os.path.realpath(sys.argv[1])
+    with open(sys.argv[2], encoding="utf-8") as source:
+        expected = json.load(source)
+    work = sys.argv[3]
+    holds = [float(hold) for hold in sys.argv[4:]]
+    if len(expected["rounds"]) != len(holds):
+        fail("%d rounds for %d holds" % (len(expected["rounds"]), len(holds)))
+    here = os.path.dirname(os.path.realpath(__file__))
+    log = os.path.join(work, "orca.log")
+
+    started = []
+    try:
+        started.append(atspi.start_accessibility_bus())
+        # A window manager, as on a desktop: it gives the focus back to the
+        # main window when a dialog closes.
+        started.append(subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL))
+        started.append(start_speech_dispatcher(work))
+        environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+        environment.pop("QT_SCALE_FACTOR", None)
+        # The game finds its card pictures by relative name in its own folder.
+        process = subprocess.Popen([game], cwd=os.path.dirname(game), env=environment)
+        started.append(process)
+        window = game_window(process)
+        speech = Speech(log)
+        orca_log.append(log)
+        orca = subprocess.Popen([sys.executable, os.path.join(here, "orca_launch.py"), "--debug-file", log,
+                                 "--user-prefs", os.path.join(work, "orca")],
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        started.append(orca)
+        # Orca says so once it listens; then the game gets the focus.
+        speech.wait(0, "Screen reader on", "that it started")
+        mark = speech.mark()
+        xdotool("windowactivate", window)
+        speech.wait(mark, "Kartello frame", "the main window")
+        # Orca 48 asks for the applications' events only once it has a
+        # script for the active one; a menu chosen before would go unheard.
+        deadline = time.monotonic() + TIMEOUT
+        while not speech.listening:
+            if time.monotonic() > deadline:
+                fail("Orca never asked for the windows' events")
+            speech.read()
+            time.sleep(POLL)
+        results = play(speech, process, expected, holds)
+        transcript = os.environ.get("ORCA_TRANSCRIPT")
+        if transcript:
+            with open(transcript, "w", encoding="utf-8") as out:
+                out.write("\n".join(speech.lines) + "\n")
+    finally:
+        # Whatever ended the play, nothing it started outlives the test.
+        for process in reversed(started):
+            atspi.stop(process)
+    report(results)
+
+
+def play(speech, process, expected, holds):
+    set_up(speech, process, expected["seats"])
+    results = []
+    for hold, round_ in zip(holds, expected["rounds"]):
+        results.append((hold, play_round(speech, process, hold, round_)))
+    # Each round's end was waited for, and is the last thing a round says.
+    mark = speech.mark()
+    atspi.press(menu_item(process, "Datei", "Beenden"))
+    try:
+        process.wait(timeout=TIMEOUT)
+    except subprocess.TimeoutExpired:
+        fail("Datei, Beenden did not end the game")
+    # A round's speech runs until the next round starts.
+    ends = [result["start"] for _, result in results[1:]] + [speech.mark()]
+    for (_, result), end in zip(results, ends):
+        said = speech.between(result["start"], end)
+        result["duplicates"] = [words for words in result["words"] if said.count(normal(words)) > 1]
+    return results
+
+
+def set_up(speech, process, seats):
+    """Enters the seats over AT-SPI, as the menus are reached.
+
+    Typed for real, the keys reach the player entry out of order: Qt passes
+    each on only once Orca has answered for it, and some answers come only
+    after Qt has given up waiting for them.
+    """
+    import pyatspi
+    mark = speech.mark()
+    atspi.press(menu_item(process, "Datei", "Neue Spielrunde"))
+    speech.wait(mark, "Spielereingabe", "the player entry")
+    desktop = pyatspi.Registry.getDesktop(0)
+    app = next(app for app in atspi.children(desktop) if app is not None and app.get_process_id() == process.pid)
+    entry = next(window for window in atspi.children(app) if window is not None and window.name == "Spielereingabe")
+    kinds = ["Spieler", "Computer", "nicht anwesend"]
+    for number, seat in enumerate(seats, 1):
+        panel = atspi.find(entry, pyatspi.ROLE_PANEL, "Spieler %d" % number)
+        if panel is None:
+            fail("no panel 'Spieler %d' in the player entry" % number)
+        atspi.find(panel, pyatspi.ROLE_TEXT).queryEditableText().setTextContents(seat["name"])
+        atspi.press(atspi.find(panel, pyatspi.ROLE_RADIO_BUTTON, kinds[seat["kind"]]))
+    mark = speech.mark()
+    atspi.press(atspi.find(entry, pyatspi.ROLE_PUSH_BUTTON, "OK"))
+    speech.wait(mark, "Kartello frame", "the main window after the player entry")
+
+
+def play_round(speech, process, hold, utterances):
+    start = speech.mark()
+    mark = start
+    atspi.press(menu_item(process, "Spiel", "Neues Spiel"))
+    result = {"start": start, "words": [], "questions": [0, 0], "turns": [0, 0], "ends": [0, 0], "missed": []}
+    for utterance in utterances:
+        words = utterance["words"]
+        result["words"].append(words)
+        kind = "questions" if utterance["answer"] else "ends" if words.startswith("Runde beendet") else "turns"
+        result[kind][1] += 1
+        if speech.wait(mark, words, kind, timeout=SPOKEN, fatal=False):
+            result[kind][0] += 1
+        else:
+            result["missed"].append((words, speech.since(mark)))
+        if utterance["answer"]:
+            mark = speech.mark()
+            key(utterance["answer"], hold)
+    return result
+
+
+def report(results):
+    failed = False
+    for hold, result in results:
+        print("hold %.2f s: questions %d/%d, computer turns %d/%d, round ends %d/%d spoken fully" % (
+            hold, *result["questions"], *result["turns"], *result["ends"]))
+        for words, heard in result["missed"]:
+            failed = True
+            print("  not spoken: %r\n    Orca said: %r" % (words, heard))
+        for words in result["duplicates"]:
+            failed = True
+            print("  spoken more than once: %r" % words)
+    if failed:
+        fail("Orca did not speak every question, turn and round end exactly once")
+    print("PASS")
+
+
+if __name__ == "__main__":
+    main()

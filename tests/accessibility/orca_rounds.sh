@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kartello developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Plays rounds of Kartello with the Orca screen reader listening, pressing
+# real keys, and checks what Orca speaks against the model's deal.
+#   orca_rounds.sh GAME SPOKEN_ROUNDS [HOLD...]
+# Each HOLD (seconds a key is held down) plays its own rounds; by default
+# 0.02, 0.12, 0.15, 0.2 and 0.3. With ORCA_TRANSCRIPT set, what Orca spoke is
+# written to that file.
+# Everything it starts (X server, window manager, D-Bus session, the
+# accessibility bus, speech-dispatcher, Orca, the game) it stops again.
+set -euo pipefail
+
+game=$(realpath "$1")
+spoken_rounds=$2
+holds=("${@:3}")
+[ ${#holds[@]} -gt 0 ] || holds=(0.02 0.12 0.15 0.2 0.3)
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../support/private_xvfb.sh"
+
+missing=()
+for tool in Xvfb openbox xdotool dbus-run-session speech-dispatcher /usr/bin/orca \
+    /usr/libexec/at-spi-bus-launcher /usr/bin/python3; do
+    command -v "$tool" >/dev/null || missing+=("$tool")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "FAIL: missing ${missing[*]}; ./build.sh installs them" >&2
+    exit 1
+fi
+
+work=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+    if [ -n "$xvfb_pid" ]; then
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+"$spoken_rounds" ${#holds[@]} >"$work/expected.json"
+
+start_private_xvfb "$work" || { echo "FAIL: Xvfb did not start" >&2; exit 1; }
+export DISPLAY=$xvfb_display
+# A home, a runtime folder and settings of its own: nothing of the user's
+# Orca or speech settings is read or changed, and parallel runs never meet.
+export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/home/.config \
+    XDG_DATA_HOME=$work/home/.local/share XDG_CACHE_HOME=$work/home/.cache
+mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
+# Orca's own words in English, whatever the machine's language.
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
+unset LANGUAGE
+
+timeout --kill-after=10 560 dbus-run-session -- \
+    /usr/bin/python3 "$here/orca_rounds.py" "$game" "$work/expected.json" "$work" "${holds[@]}"
