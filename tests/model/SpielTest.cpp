@@ -27,7 +27,14 @@ protected:
         };
         ui.roundEnded = [this](const std::vector<SeatHand>& seats) {
             std::string told = "round";
-            for (const SeatHand& seat : seats) told += " " + std::to_string(seat.seat) + ":" + std::to_string(seat.total);
+            // Piece by piece: MinGW's GCC 12 takes " " + std::to_string()
+            // here for an overlapping copy, a false -Wrestrict.
+            for (const SeatHand& seat : seats) {
+                told += ' ';
+                told += std::to_string(seat.seat);
+                told += ':';
+                told += std::to_string(seat.total);
+            }
             told_.push_back(told);
         };
         return std::make_unique<TSpiel>(std::array<platform::Strip*, 4>{&strips_[0], &strips_[1], &strips_[2], &strips_[3]},

@@ -296,12 +296,13 @@ void DesignedGeometryTest::bitButtonFace() {
                  glyphInkBox.height() <= 18,
              qPrintable(inks));
     // 4 px, plus the glyph's and the first letter's own margins, which a
-    // greyed face draws fainter.
+    // greyed face draws fainter, less the first letter's reach to the left.
     const int gap = captionInkBox.left() - glyphInkBox.right() - 1;
-    QVERIFY2(gap >= 4 && gap <= 6, qPrintable(inks));
+    QVERIFY2(gap >= 4 + int(std::floor(bearing)) && gap <= 6, qPrintable(inks));
     const int leftMargin = glyphInkBox.left();
     const int rightMargin = face.width() - 1 - captionInkBox.right();
-    QVERIFY2(std::abs(leftMargin - rightMargin) <= 1, qPrintable(inks));
+    // Centred by advances: a first letter reaching left moves the ink by as much.
+    QVERIFY2(std::abs(leftMargin - rightMargin) <= 1 - int(std::floor(bearing)), qPrintable(inks));
     QVERIFY2(std::abs(glyphInkBox.top() + glyphInkBox.bottom() - (face.height() - 1)) <= 2, qPrintable(inks));
 }
 
