@@ -6,6 +6,8 @@
 #   ./build.sh run      build the game alone, then start it beside its card pictures
 #   ./build.sh test     build everything, then run every test, also under the sanitizers
 #   ./build.sh package  build the Debian package and print its path
+#   ./build.sh windows  cross-build for Windows, test it under Wine, and make
+#                       the zip and the installer (scripts/build-windows.sh)
 # Run through sudo, it installs what is missing as root and then builds and
 # runs as the user who called sudo.
 set -euo pipefail
@@ -15,10 +17,14 @@ cd "$(dirname "$0")"
 # the same.
 export GIT_CONFIG_COUNT=1 GIT_CONFIG_KEY_0=safe.directory GIT_CONFIG_VALUE_0="$PWD"
 
-usage() { echo "usage: $0 run|test|package" >&2; exit 2; }
+usage() { echo "usage: $0 run|test|package|windows" >&2; exit 2; }
 [ $# -eq 1 ] || usage
 mode=$1
-case "$mode" in run|test|package) ;; *) usage ;; esac
+case "$mode" in
+run|test|package) ;;
+windows) exec scripts/build-windows.sh ;;
+*) usage ;;
+esac
 
 # The Debian packages each mode installs. "new|old" names one package that
 # Debian releases call differently; the first name the release has is taken.

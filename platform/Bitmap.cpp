@@ -4,6 +4,7 @@
 
 #include "BmpDecoder.h"
 #include "Errors.h"
+#include "OpenPicture.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -11,7 +12,6 @@
 #include <cstring>
 #include <vector>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -38,9 +38,7 @@ private:
 };
 
 std::vector<std::uint8_t> readWholeFile(const std::string& fileName) {
-    // O_NONBLOCK keeps a FIFO under a card's name from hanging the game; a
-    // regular file ignores it.
-    FileDescriptor file(::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    FileDescriptor file(openPictureForReading(fileName));
     struct stat info {};
     if (file.get() < 0 || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode))
         throw FileOpenError(fileName);

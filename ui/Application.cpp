@@ -5,14 +5,8 @@
 #include "cards/ApplicationIcon.h"
 #include "platform/qt/FormLook.h"
 
+#include <QGuiApplication>
 #include <QString>
-
-void choosePlatform() {
-    // Wayland stays in the list, so that a session whose X11 display does
-    // not answer still gets the game's windows.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
-}
 
 void setUpApplication(QApplication& application) {
     platform::applyApplicationLook();

@@ -8,7 +8,7 @@
 // Before the QApplication is made: where the user has chosen no window system
 // and an X11 display is there, the game takes X11 before Wayland. Only there
 // do its windows stand at their designed places; a Wayland compositor places
-// every window itself.
+// every window itself. Windows has no choice to make.
 void choosePlatform();
 
 // The classic widget style, the window icon and the name of the desktop

@@ -27,7 +27,14 @@ protected:
         };
         ui.roundEnded = [this](const std::vector<SeatHand>& seats) {
             std::string told = "round";
-            for (const SeatHand& seat : seats) told += " " + std::to_string(seat.seat) + ":" + std::to_string(seat.total);
+            // Piece by piece: MinGW's GCC 12 takes " " + std::to_string()
+            // here for an overlapping copy, a false -Wrestrict.
+            for (const SeatHand& seat : seats) {
+                told += ' ';
+                told += std::to_string(seat.seat);
+                told += ':';
+                told += std::to_string(seat.total);
+            }
             told_.push_back(told);
         };
         return std::make_unique<TSpiel>(std::array<platform::Strip*, 4>{&strips_[0], &strips_[1], &strips_[2], &strips_[3]},
@@ -127,9 +134,9 @@ TEST_F(SpielTest, RoundWithAllSeatsAbsentOnlyBlanksAndShuffles) {
 TEST_F(SpielTest, DefaultSeatsPlayTheFirstDeal) {
     seats_ = {{{"Spieler", SeatKind::human}, {"Computer", SeatKind::computer}, {"Spieler 3", SeatKind::absent}, {"Spieler 4", SeatKind::absent}}};
     auto spiel = neuesSpiel();
-    // A second round must not read a picture file again.
-    std::filesystem::remove_all(cards_.path());
-    std::filesystem::create_directories(cards_.path());
+    // A second round must not read a picture file again. The files go, not
+    // the folder: Windows will not remove the current directory.
+    for (const std::string& name : testsupport::cardFileNames()) cards_.remove(name);
 
     spiel->Runde();  // the human answers "Nein" at once
     EXPECT_EQ(offered_, std::vector<bool>{true});

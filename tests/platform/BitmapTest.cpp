@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <ostream>
 #include <string>
 #include <typeinfo>
@@ -22,7 +23,7 @@
 namespace {
 
 // What lies under the picture's name when it is loaded.
-enum class FileState { missing, directory, fifo, empty, cutInFileHeader, notABitmap };
+enum class FileState { missing, directory, fifo, heldOpenForWriting, empty, cutInFileHeader, notABitmap };
 
 struct LoadCase {
     const char* name;
@@ -43,6 +44,7 @@ class BitmapLoad : public testing::TestWithParam<LoadCase> {};
 TEST_P(BitmapLoad, ReplacesOrKeepsThePreviousPicture) {
     const LoadCase& c = GetParam();
     testsupport::CardDirectory cards;
+    std::ofstream writer;  // open for the whole load where the row says so
     switch (c.file) {
     case FileState::missing: cards.remove("Pik_2.bmp"); break;
     case FileState::directory:
@@ -51,9 +53,23 @@ TEST_P(BitmapLoad, ReplacesOrKeepsThePreviousPicture) {
         break;
     // With no writer on the other end, a blocking open would wait forever.
     case FileState::fifo:
+#ifdef _WIN32
+        GTEST_SKIP() << "Windows has no FIFO that a file name could stand for";
+#else
         cards.remove("Pik_2.bmp");
         ASSERT_EQ(::mkfifo((cards.path() / "Pik_2.bmp").c_str(), 0600), 0);
         break;
+#endif
+    // Another program writing the picture: Windows lets the game refuse it
+    // rather than read it half-written.
+    case FileState::heldOpenForWriting:
+#ifdef _WIN32
+        writer.open(cards.path() / "Pik_2.bmp", std::ios::binary | std::ios::app);
+        ASSERT_TRUE(writer.is_open());
+        break;
+#else
+        GTEST_SKIP() << "POSIX has no share modes: a reader cannot refuse a file that is being written";
+#endif
     case FileState::empty: cards.write("Pik_2.bmp", {}); break;
     case FileState::cutInFileHeader: cards.write("Pik_2.bmp", {'B', 'M'}); break;
     case FileState::notABitmap: {
@@ -95,6 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"DirectoryUnderTheName", FileState::directory, &typeid(platform::FileOpenError),
                  "Cannot open file Pik_2.bmp"},
         LoadCase{"FifoUnderTheName", FileState::fifo, &typeid(platform::FileOpenError),
+                 "Cannot open file Pik_2.bmp"},
+        LoadCase{"HeldOpenForWriting", FileState::heldOpenForWriting, &typeid(platform::FileOpenError),
                  "Cannot open file Pik_2.bmp"},
         LoadCase{"EmptyFileGivesAnEmptyPicture", FileState::empty, nullptr, ""},
         LoadCase{"CutInsideTheFileHeader", FileState::cutInFileHeader, &typeid(platform::StreamReadError),

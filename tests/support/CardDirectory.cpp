@@ -6,6 +6,7 @@
 
 #include "model/Bilddateien.h"
 
+#include <chrono>
 #include <fstream>
 #include <random>
 #include <stdexcept>
@@ -34,9 +35,15 @@ std::vector<std::uint8_t> cardPicture(const std::string& fileName) {
 }
 
 CardDirectory::CardDirectory() : previous_(std::filesystem::current_path()) {
-    std::random_device random;
-    dir_ = std::filesystem::temp_directory_path() / ("kartello-cards-" + std::to_string(random()));
-    std::filesystem::create_directories(dir_);
+    // The name is taken only once create_directory made the folder, so tests
+    // running side by side never share one, even where random_device gives
+    // every process the same numbers, as MinGW's has done.
+    std::random_device device;
+    std::mt19937_64 random(device() ^ static_cast<std::uint64_t>(
+                                          std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+    const std::filesystem::path temp = std::filesystem::temp_directory_path();
+    do dir_ = temp / ("kartello-cards-" + std::to_string(random()));
+    while (!std::filesystem::create_directory(dir_));
     for (const std::string& name : cardFileNames()) write(name, cardPicture(name));
     std::filesystem::current_path(dir_);
 }

@@ -38,9 +38,9 @@ using Kinds = std::array<SeatKind, 4>;
 Strips stripsOf(const TForm1& form) { return {form.PB_Blatt1, form.PB_Blatt2, form.PB_Blatt3, form.PB_Blatt4}; }
 
 QAccessibleInterface* accessible(QObject* object) {
-    QAccessibleInterface* interface = QAccessible::queryAccessibleInterface(object);
-    if (!interface) qFatal("%s has no accessible interface", qPrintable(object->objectName()));
-    return interface;
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object);
+    if (!accessible) qFatal("%s has no accessible interface", qPrintable(object->objectName()));
+    return accessible;
 }
 
 // The whole text, as a screen reader reads it through the text interface.

@@ -11,12 +11,14 @@
 #include "ui/Forms.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QMainWindow>
 #include <QTest>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <utility>
@@ -254,7 +256,12 @@ void DesignedGeometryTest::bitButtonFace() {
     QRgb ground = 0;
     face.forEachDevicePixel(bevel, bevel, [&ground](QRgb pixel) { ground = pixel; });
     const QRect glyphArea = glyph.adjusted(-1, -1, 1, 1);
-    const QRect captionArea = caption.adjusted(-1, -1, 1, 1);
+    // A first letter that reaches left of its advance, as J does in DejaVu
+    // Sans, inks its bearing's width before the caption's box.
+    const QString shown = QString(button->text()).remove(u'&');
+    const qreal bearing =
+        shown.isEmpty() ? 0 : std::min<qreal>(0, QFontMetricsF(button->font()).leftBearing(shown.front()));
+    const QRect captionArea = caption.adjusted(-1 + int(std::floor(bearing)), -1, 1, 1);
     int glyphInk = 0, glyphColoured = 0, captionInk = 0;
     QRect glyphInkBox, captionInkBox;
     for (int y = bevel; y < face.height() - bevel; ++y)
@@ -289,12 +296,13 @@ void DesignedGeometryTest::bitButtonFace() {
                  glyphInkBox.height() <= 18,
              qPrintable(inks));
     // 4 px, plus the glyph's and the first letter's own margins, which a
-    // greyed face draws fainter.
+    // greyed face draws fainter, less the first letter's reach to the left.
     const int gap = captionInkBox.left() - glyphInkBox.right() - 1;
-    QVERIFY2(gap >= 4 && gap <= 6, qPrintable(inks));
+    QVERIFY2(gap >= 4 + int(std::floor(bearing)) && gap <= 6, qPrintable(inks));
     const int leftMargin = glyphInkBox.left();
     const int rightMargin = face.width() - 1 - captionInkBox.right();
-    QVERIFY2(std::abs(leftMargin - rightMargin) <= 1, qPrintable(inks));
+    // Centred by advances: a first letter reaching left moves the ink by as much.
+    QVERIFY2(std::abs(leftMargin - rightMargin) <= 1 - int(std::floor(bearing)), qPrintable(inks));
     QVERIFY2(std::abs(glyphInkBox.top() + glyphInkBox.bottom() - (face.height() - 1)) <= 2, qPrintable(inks));
 }
 

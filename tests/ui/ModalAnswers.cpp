@@ -3,6 +3,7 @@
 // Answers the modal windows a test opens, one scripted step per showing.
 #include "ModalAnswers.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QEvent>
 #include <QTest>
@@ -66,6 +67,10 @@ void ModalAnswers::answer(QPointer<QWidget> window) {
 
 void press(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
     QTest::keyClick(window->windowHandle(), key, modifiers);
+    // The key may close a modal window whose event loop then sleeps on the
+    // Windows dispatcher until something else arrives (under Wine, the
+    // watchdog's timer): waking it lets the loop see that it is done.
+    QAbstractEventDispatcher::instance()->wakeUp();
 }
 
 }  // namespace uitest

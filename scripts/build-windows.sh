@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kartello developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# ./build.sh windows: cross-builds Kartello for 64-bit Windows on Debian 12,
+# runs its tests under Wine and makes the zip and the installer.
+#   1. a static Qt for Windows from Debian's qt6-base source, once (cached)
+#   2. the card pictures and icons from a native build of the same tree
+#   3. the game and its tests with mingw-w64
+#   4. the tests under wine64, and the installer end to end on Xvfb
+#   5. Kartello-<version>-windows-x64.zip and Kartello-<version>-setup.exe
+# Run through sudo or as root, it installs what is missing first.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+export GIT_CONFIG_COUNT=1 GIT_CONFIG_KEY_0=safe.directory GIT_CONFIG_VALUE_0="$PWD"
+. scripts/require-packages.sh
+. scripts/windows-qt.sh
+
+packages=(
+    # the native build, which draws the pictures and the icon
+    cmake make g++ qt6-base-dev qt6-svg-dev kdegames-card-data-kf5
+    # Qt's source and its build; the cross compiler with POSIX threads, whose
+    # C++11 threads Qt needs
+    dpkg-dev ninja-build g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
+    # the tests: GoogleTest, its source too, the font they measure, Qt's
+    # private headers that the native test build's configuration asks
+    # for, Wine; the installer's check on an X server of its own, which
+    # reads the totals off the screen
+    libgtest-dev fonts-dejavu-core qt6-base-private-dev wine64
+    xvfb openbox xdotool imagemagick tesseract-ocr tesseract-ocr-eng
+    # the deliverables
+    nsis zip unzip
+)
+if [ "$(id -u)" -eq 0 ]; then windows_qt_source_entry; fi
+require_packages "${packages[@]}"
+run_as_sudo_user "$PWD/scripts/build-windows.sh" "$@"
+
+jobs=$(nproc)
+out=$PWD/build-windows
+if [ -e "$out" ] && [ ! -w "$out" ]; then
+    echo "$out is not writable by $(id -un); an earlier run as root made it? Remove it first." >&2
+    exit 1
+fi
+version=$(sed -n 's/^project(Kartello VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+mkdir -p "$out"
+
+step_start=$SECONDS
+step() {  # step NAME: reports how long the step before took
+    [ -z "${step_name:-}" ] || echo "== $step_name: $((SECONDS - step_start)) s"
+    step_name=$1
+    step_start=$SECONDS
+    [ -z "$step_name" ] || echo "== $step_name"
+}
+
+# A Wine prefix and a wineserver of this run's own, stopped and removed on
+# every way out.
+wine_dir=$(mktemp -d "${TMPDIR:-/tmp}/kartello-wine.XXXXXX")
+export KARTELLO_WINEPREFIX=$wine_dir/prefix
+stop_wine() {
+    WINEPREFIX=$KARTELLO_WINEPREFIX /usr/lib/wine/wineserver -k 2>/dev/null || true
+    rm -rf "$wine_dir"
+}
+trap stop_wine EXIT
+
+step "Static Qt for Windows"
+windows_qt_build "$jobs"
+
+step "Card pictures and icons (native build)"
+# Also the model's own account of the first round, which the installed game
+# must play the same.
+cmake -S . -B "$out/native" -DCMAKE_BUILD_TYPE=Release -DKARTELLO_WERROR=ON >/dev/null
+cmake --build "$out/native" --parallel "$jobs" --target card_pictures application_icons ExpectedRound
+
+step "Wine prefix"
+# No display: the tests draw offscreen, and Wine then opens no window.
+DISPLAY= WINEPREFIX=$KARTELLO_WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml= \
+    /usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1
+# A crash goes to the test's output, not to a dialog that waits for a click.
+DISPLAY= scripts/wine-run.sh reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null
+
+step "Game and tests for Windows"
+cmake -S . -B "$out/cross" -DCMAKE_BUILD_TYPE=Release -DKARTELLO_WERROR=ON \
+    -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
+    -DCMAKE_EXE_LINKER_FLAGS=-static \
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$PWD/scripts/wine-run.sh" \
+    -DKARTELLO_CARD_ART_DIR="$out/native" \
+    -DKARTELLO_GTEST_SOURCE_DIR=/usr/src/googletest >/dev/null
+DISPLAY= cmake --build "$out/cross" --parallel "$jobs"
+
+step "Tests under Wine"
+# Any Windows error box would wait for a click: every test gets a short
+# bound, so that one fails in seconds instead of hanging the run. On two
+# busy cores, Wine twice left a test program hanging at its exit after it
+# had printed its result (a pass, and a skip): a test that runs out of time
+# gets one more run, so that such a hang costs one time limit and a real one
+# still fails.
+DISPLAY= ctest --test-dir "$out/cross" --output-on-failure --parallel "$jobs" --timeout 90 \
+    --repeat after-timeout:2
+
+step "Zip and installer"
+. scripts/windows-package.sh
+windows_package "$out" "$version"
+
+step "Installer end to end under Wine"
+tests/windows/installer_round.sh "$installer" "$out/native/bin/ExpectedRound" "$out/screenshots" "$zip"
+
+step ""
+echo "The Windows zip:       $zip"
+echo "The Windows installer: $installer"

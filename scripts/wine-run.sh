@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kartello developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Runs a Windows program of the cross build under Wine, in the prefix that
+# KARTELLO_WINEPREFIX names: the cross build's emulator, so that CMake's test
+# discovery and CTest run the Windows tests as they run the Linux ones.
+set -euo pipefail
+: "${KARTELLO_WINEPREFIX:?names the Wine prefix to run in}"
+export WINEPREFIX=$KARTELLO_WINEPREFIX
+export WINEDEBUG=${WINEDEBUG:--all}
+# No Mono or Gecko installer dialog, which would stop a test until it times out.
+export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+
+# Wine hands a Windows program no QT_ variable, only each one written as
+# WINEQT_. A Unix path in one, such as an offscreen screen's file, works
+# as it is: without a drive it names the current drive's, Z:, which is /.
+while IFS='=' read -r name _; do
+    case "$name" in
+    QT_*) export "WINE$name=${!name}" ;;
+    esac
+done < <(env)
+# Without a console, Qt would log to the debugger; the tests' output is
+# wanted on stderr. The offscreen platform on Windows looks for fonts only
+# where this says, and the tests' text is drawn in DejaVu Sans.
+export WINEQT_FORCE_STDERR_LOGGING=1
+export WINEQT_QPA_FONTDIR=${WINEQT_QPA_FONTDIR:-Z:/usr/share/fonts/truetype/dejavu}
+exec /usr/lib/wine/wine64 "$@"

@@ -1,0 +1,175 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Kartello developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The Windows installer end to end under Wine, on an X server of its own:
+# installs silently, starts the game from its Start-menu entry, plays a
+# round with xdotool, reads the strips' totals off the screen and checks
+# them against the deal the model gives, quits, uninstalls, and expects
+# nothing of the installation left.
+#   installer_round.sh SETUP_EXE EXPECTED_ROUND SCREENSHOT_DIR [ZIP]
+# EXPECTED_ROUND is the native build's ExpectedRound, which prints the round
+# as the model plays it; the screenshots of the round are kept in
+# SCREENSHOT_DIR. With ZIP, the game unpacked from it plays the same round.
+set -euo pipefail
+setup=$(realpath "$1")
+expected_round=$2
+shots=$3
+zip=${4:+$(realpath "$4")}
+mkdir -p "$shots"
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/kartello-installer.XXXXXX")
+export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
+wine=/usr/lib/wine/wine64
+xvfb_pid= wm_pid=
+cleanup() {
+    "/usr/lib/wine/wineserver" -k 2>/dev/null || true
+    for pid in $wm_pid $xvfb_pid; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    [ -z "${DISPLAY:-}" ] || import -window root "$shots/failure.png" 2>/dev/null || true
+    exit 1
+}
+
+# Every wait has a bound, so that an error box fails the check in seconds.
+wait_until() {  # SECONDS WHAT COMMAND...
+    local limit=$1 what=$2; shift 2
+    local deadline=$((SECONDS + limit))
+    until "$@" >/dev/null 2>&1; do
+        [ $SECONDS -lt $deadline ] || fail "timed out waiting for $what"
+        sleep 0.2
+    done
+}
+
+"$expected_round" >"$work/expected.json"
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+wait_until 30 "Xvfb" test -s "$work/display"
+export DISPLAY=":$(head -n 1 "$work/display")"
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+wm_pid=$!
+
+timeout 120 "$wine" wineboot -i >/dev/null 2>&1 || fail "wineboot"
+"$wine" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
+listing() { (cd "$WINEPREFIX/drive_c" && find . -path ./windows -prune -o -path './users/*/Temp' -prune -o -print | LC_ALL=C sort); }
+listing >"$work/before"
+
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kartello'
+timeout 120 "$wine" "$setup" /S || fail "the installer failed"
+"$wine" reg query "$uninstall_key" /v UninstallString >"$work/uninstall" 2>/dev/null ||
+    fail "no uninstaller registered under $uninstall_key"
+program=$WINEPREFIX/drive_c/Program\ Files/Kartello
+[ -f "$program/Kartello.exe" ] && [ -f "$program/Pik_2.bmp" ] && [ -f "$program/licences/Qt-source.txt" ] ||
+    fail "Kartello.exe, its pictures or its licences are not in C:\\Program Files\\Kartello"
+link='C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Kartello.lnk'
+[ -f "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Kartello.lnk" ] ||
+    fail "no Start-menu entry"
+
+visible() { xdotool search --onlyvisible --name "$1"; }
+gone() { ! xdotool search --onlyvisible --name "$1"; }
+# Keys go to the window named, made the active one first, as a click on it
+# would: the window manager need not have focused a window Wine just showed.
+keys_to() {  # NAME KEY...
+    local window
+    window=$(xdotool search --onlyvisible --name "$1" | head -n1)
+    shift
+    xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+    xdotool key --delay 100 "$@"
+}
+keys() { keys_to '^Kartello$' "$@"; }
+
+# The left half of the screen, where the strips are and no question stands.
+strip_sum() { import -window root -crop 600x1024+0+0 rgb:- | md5sum; }
+strip_changed() { [ "$(strip_sum)" != "$1" ]; }
+
+# The totals on the screen, as "Summe:4 Summe:22 ": each strip, a quarter
+# of the window's height, writes its total in the right half; trimmed to
+# its ink and enlarged, one line at a time, the text reads reliably. Wine
+# gives no other way to ask the window what it shows from out here.
+totals_shown() {  # SCREENSHOT
+    local seat X Y WIDTH HEIGHT SCREEN WINDOW
+    eval "$(xdotool getwindowgeometry --shell "$main")"
+    for seat in 0 1 2 3; do
+        convert "$1" -crop "$((WIDTH / 2))x$((HEIGHT / 4))+$((X + WIDTH / 2))+$((Y + seat * HEIGHT / 4))" \
+            +repage -colorspace Gray -fuzz 10% -trim +repage -resize 400% -bordercolor white -border 40 \
+            "$work/strip$seat.png" 2>>"$work/convert.log"  # an empty strip trims to nothing, and says so
+        tesseract "$work/strip$seat.png" "$work/strip$seat" --psm 7 >/dev/null 2>&1 ||
+            fail "tesseract could not read the screen"
+        grep -o 'Summe: *[0-9]*' "$work/strip$seat.txt" | sed 's/ //g; s/$/ /' | tr -d '\n' || true
+    done
+}
+wanted=$(sed 's/.*"strips"//' "$work/expected.json" | grep -o 'Summe: [0-9]*' | sed 's/ //g; s/$/ /' | tr -d '\n' || true)
+[ -n "$wanted" ] || fail "the model's deal names no total"
+shows_the_deal() {  # SCREENSHOT
+    import -window root "$1"
+    shown=$(totals_shown "$1")
+    [ "$shown" = "$wanted" ]
+}
+
+# Plays the first round of a fresh game with the player entry's defaults,
+# "Ja" once and then "Nein", checks the totals against the model's and
+# quits. Screenshots go to SHOTS/NAME-*.png.
+play_round() {  # NAME
+    local name=$1 strip_before others
+    wait_until 60 "the game's window" visible '^Kartello$'
+    main=$(xdotool search --onlyvisible --name '^Kartello$' | head -n1)
+    keys alt+d n
+    wait_until 20 "the player entry" visible '^Spielereingabe$'
+    keys_to '^Spielereingabe$' Return
+    wait_until 20 "the player entry to close" gone '^Spielereingabe$'
+    keys alt+s n
+    wait_until 20 "the first question" visible '^Karte ziehen\?$'
+    import -window root "$shots/$name-first-question.png"
+    # The next question follows at once, in the same window: that the
+    # answer was taken shows in the player's strip, which gets the card.
+    strip_before=$(strip_sum)
+    keys_to '^Karte ziehen\?$' j
+    wait_until 20 "the card the first answer takes" strip_changed "$strip_before"
+    wait_until 20 "the second question" visible '^Karte ziehen\?$'
+    keys_to '^Karte ziehen\?$' n
+    wait_until 20 "the second answer to be taken" gone '^Karte ziehen\?$'
+    # The computer's cards follow the last answer, one by one.
+    shown=
+    local deadline=$((SECONDS + 30))
+    until shows_the_deal "$shots/$name-round.png"; do
+        [ $SECONDS -lt $deadline ] || fail "$name: the strips show '$shown', the model's deal '$wanted'"
+    done
+    # An error box on the way would be a window of its own.
+    others=$(xdotool search --onlyvisible --name '.' | while read -r w; do xdotool getwindowname "$w" || true; done |
+        grep -vx 'Kartello' | sort -u || true)
+    [ -z "$others" ] || fail "$name: windows besides the game's: $(printf '%s; ' "$others")"
+    keys alt+d b
+    wait_until 20 "the game to end" gone '^Kartello$'
+    /usr/lib/wine/wineserver -w
+}
+
+# The entry's own target and working folder: the game loads its pictures
+# by relative name, so a wrong folder shows an error box at the first deal.
+(cd "$work" && "$wine" start "$link" >"$work/game.log" 2>&1)
+play_round installed
+
+uninstaller=$(sed -n 's/.*REG_SZ *"\(.*\)" *\(.*\)/\1|\2/p' "$work/uninstall")
+timeout 120 "$wine" "${uninstaller%%|*}" ${uninstaller#*|} /S || fail "the uninstaller failed"
+# NSIS's uninstaller copies itself away and returns at once: its copy ends
+# with the wineserver.
+"/usr/lib/wine/wineserver" -w
+"$wine" reg query "$uninstall_key" >/dev/null 2>&1 && fail "the uninstaller left its registry entry"
+listing >"$work/after"
+diff "$work/before" "$work/after" >"$work/left" || fail "left behind: $(tr '\n' ' ' <"$work/left")"
+
+# The zip's folder, unpacked anywhere, is a game of its own.
+if [ -n "$zip" ]; then
+    mkdir "$work/unpacked"
+    unzip -q "$zip" -d "$work/unpacked"
+    (cd "$work/unpacked"/*/ && "$wine" Kartello.exe >"$work/zip-game.log" 2>&1 &)
+    play_round unpacked
+fi
+echo "PASS: installed, played a round ($shown), uninstalled without a trace${zip:+; the unpacked zip played the same}"
