@@ -122,7 +122,8 @@ packages_in() { chroot "$1" dpkg-query -W -f '${db:Status-Abbrev}\n' | grep -c '
 
 # Xvfb on this machine serves the chroot's game: X clients find a server
 # by its abstract socket, which a chroot shares with the machine.
-start_xvfb() {  # start_xvfb FOLDER: its log there; sets display
+start_xvfb() {  # start_xvfb FOLDER: its log there, made anew; sets display
+    rm -rf "$1"
     mkdir -p "$1"
     start_private_xvfb "$1" || return 1
     display=$xvfb_display

@@ -53,4 +53,4 @@ export LANG=C.UTF-8 LC_ALL=C.UTF-8
 unset LANGUAGE
 
 timeout --kill-after=10 560 dbus-run-session -- \
-    /usr/bin/python3 "$here/orca_rounds.py" "$game" "$work/expected.json" "$work" "${holds[@]}"
+    /usr/bin/python3 -B "$here/orca_rounds.py" "$game" "$work/expected.json" "$work" "${holds[@]}"
