@@ -63,7 +63,7 @@ fi
 
 . "$checkout/scripts/require-packages.sh"
 . "$checkout/tests/support/private_xvfb.sh"
-require_packages mmdebstrap xvfb xdotool
+require_packages mmdebstrap xvfb x11-utils xdotool
 
 mirror=${KARTELLO_CHECK_MIRROR:-$(sed -n 's/^URIs: *\([^ ]*\).*/\1/p' /etc/apt/sources.list.d/debian.sources 2>/dev/null | head -n 1)}
 [ -n "$mirror" ] || { echo "$0: no mirror in /etc/apt/sources.list.d/debian.sources; set KARTELLO_CHECK_MIRROR." >&2; exit 1; }

@@ -18,7 +18,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../support/private_xvfb.sh"
 
 missing=()
-for tool in Xvfb dbus-run-session /usr/libexec/at-spi-bus-launcher /usr/libexec/at-spi2-registryd /usr/bin/python3; do
+for tool in Xvfb xwininfo dbus-run-session /usr/libexec/at-spi-bus-launcher /usr/libexec/at-spi2-registryd /usr/bin/python3; do
     command -v "$tool" >/dev/null || missing+=("$tool")
 done
 # Looked up, not imported: importing it without a session bus would start one.

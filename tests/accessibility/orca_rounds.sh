@@ -19,7 +19,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../support/private_xvfb.sh"
 
 missing=()
-for tool in Xvfb openbox xdotool dbus-run-session speech-dispatcher /usr/bin/orca \
+for tool in Xvfb xwininfo openbox xdotool dbus-run-session speech-dispatcher /usr/bin/orca \
     /usr/libexec/at-spi-bus-launcher /usr/bin/python3; do
     command -v "$tool" >/dev/null || missing+=("$tool")
 done

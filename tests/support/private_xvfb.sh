@@ -6,7 +6,8 @@
 # display number in FOLDER, and sets xvfb_pid and xvfb_display (":N") once it
 # accepts clients. -displayfd: the server picks a free display and tells its
 # number then, so that parallel runs never share one. Returns 1, with the
-# server's log on stderr, when it did not start. The caller stops it.
+# server's log on stderr, when it did not start or let no client in; needs
+# xwininfo (x11-utils). The caller stops it.
 start_private_xvfb() {
     local folder=$1 tries
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$folder/display" 2>"$folder/xvfb.log" &
@@ -21,4 +22,16 @@ start_private_xvfb() {
         return 1
     fi
     xvfb_display=":$(head -n 1 "$folder/display")"
+    # The number is told once the server listens; a client is let in only
+    # a moment later on a loaded machine, and a game that finds no display
+    # aborts at once. Wait until a client of our own gets in.
+    local refused=
+    for tries in $(seq 300); do
+        refused=$(xwininfo -root -display "$xvfb_display" 2>&1 >/dev/null) && return 0
+        kill -0 "$xvfb_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    echo "Xvfb on $xvfb_display let no client in: $refused" >&2
+    cat "$folder/xvfb.log" >&2
+    return 1
 }
