@@ -222,7 +222,9 @@ def main():
         speech.wait(0, "Screen reader on", "that it started")
         mark = speech.mark()
         xdotool("windowactivate", window)
-        speech.wait(mark, "Kartello frame", "the main window")
+        # The window's name alone: Orca 43 and 48 follow it with "frame",
+        # unstable's Orca says no role there.
+        speech.wait(mark, "Kartello", "the main window")
         # Orca 48 asks for the applications' events only once it has a
         # script for the active one; a menu chosen before would go unheard.
         deadline = time.monotonic() + TIMEOUT
@@ -286,7 +288,7 @@ def set_up(speech, process, seats):
         atspi.press(atspi.find(panel, pyatspi.ROLE_RADIO_BUTTON, kinds[seat["kind"]]))
     mark = speech.mark()
     atspi.press(atspi.find(entry, pyatspi.ROLE_PUSH_BUTTON, "OK"))
-    speech.wait(mark, "Kartello frame", "the main window after the player entry")
+    speech.wait(mark, "Kartello", "the main window after the player entry")
 
 
 def play_round(speech, process, hold, utterances):
