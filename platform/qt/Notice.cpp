@@ -9,37 +9,9 @@ namespace platform {
 
 namespace {
 
-// The message is the name, which Orca 43 and 48 speak, and the text too,
-// which is all that newer Orcas read of a notification.
-class NoticeAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+class NoticeAccessible : public QAccessibleWidget {
 public:
     explicit NoticeAccessible(QWidget* notice) : QAccessibleWidget(notice, QAccessible::Notification) {}
-
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-
-    void selection(int, int* start, int* end) const override { *start = *end = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    QString text(int start, int end) const override { return message().mid(start, end - start); }
-    int characterCount() const override { return static_cast<int>(message().size()); }
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int, int* start, int* end) const override {
-        *start = 0;
-        *end = characterCount();
-        return {};
-    }
-
-private:
-    QString message() const { return widget()->accessibleName(); }
 };
 
 QAccessibleInterface* noticeFactory(const QString&, QObject* object) {
