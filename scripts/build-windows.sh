@@ -26,7 +26,7 @@ packages=(
     # for, Wine; the installer's check on an X server of its own, which
     # reads the totals off the screen
     libgtest-dev fonts-dejavu-core qt6-base-private-dev wine64
-    xvfb openbox xdotool imagemagick tesseract-ocr tesseract-ocr-eng
+    xvfb x11-utils openbox xdotool imagemagick tesseract-ocr tesseract-ocr-eng
     # the deliverables
     nsis zip unzip
 )

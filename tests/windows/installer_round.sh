@@ -37,6 +37,8 @@ fail() {
 }
 
 # Every wait has a bound, so that an error box fails the check in seconds.
+. "$(dirname "$0")/../support/private_xvfb.sh"
+
 wait_until() {  # SECONDS WHAT COMMAND...
     local limit=$1 what=$2; shift 2
     local deadline=$((SECONDS + limit))
@@ -48,10 +50,8 @@ wait_until() {  # SECONDS WHAT COMMAND...
 
 "$expected_round" >"$work/expected.json"
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-wait_until 30 "Xvfb" test -s "$work/display"
-export DISPLAY=":$(head -n 1 "$work/display")"
+start_private_xvfb "$work" || fail "Xvfb did not start"
+export DISPLAY=$xvfb_display
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
