@@ -32,21 +32,11 @@ POLL = 0.02
 # counts as unspoken; shorter only for measuring a route known to miss some.
 SPOKEN = float(os.environ.get("ORCA_SPOKEN_TIMEOUT", TIMEOUT))
 
-# The newest Orca known to speak the notices of computer turns and round
-# ends. Unstable's Orca 51 says only "notification" for them, neither their
-# name nor their text: on a newer Orca a notice it leaves unsaid is shown as
-# that known gap, not failed, while every question, and nothing twice, is
-# still required.
-NOTICES_SPOKEN_UP_TO = 48
-
-
-def orca_major():
-    answer = subprocess.run(["/usr/bin/orca", "--version"], capture_output=True, text=True).stdout
-    found = re.search(r"(\d+)\.\d+", answer)
-    return int(found.group(1)) if found else 0
-
-
-SPEECH = re.compile(r" - SPEECH OUTPUT: '(.*)'(?: voice=\S+)? ?\{.*\}$")
+# An utterance and the voice it was spoken in. The voice is a dict, which
+# Orca 51 folds over further lines when it is long (as for the default voice
+# of a notification), so only its opening is looked for; the lines after are
+# not utterances. Lines without a voice (say-all's) repeat ones with it.
+SPEECH = re.compile(r" - SPEECH OUTPUT: '(.*?)'(?: voice=\S+)? ?\{(?:'|\}|$)")
 
 
 orca_log = []  # Orca's debug log, once it is started
@@ -309,17 +299,16 @@ def play_round(speech, process, hold, utterances):
     start = speech.mark()
     mark = start
     atspi.press(menu_item(process, "Spiel", "Neues Spiel"))
-    result = {"start": start, "words": [], "questions": [0, 0], "turns": [0, 0], "ends": [0, 0], "missed": [], "known": []}
+    result = {"start": start, "words": [], "questions": [0, 0], "turns": [0, 0], "ends": [0, 0], "missed": []}
     for utterance in utterances:
         words = utterance["words"]
         result["words"].append(words)
         kind = "questions" if utterance["answer"] else "ends" if words.startswith("Runde beendet") else "turns"
         result[kind][1] += 1
-        known_gap = kind != "questions" and ORCA_MAJOR > NOTICES_SPOKEN_UP_TO
-        if speech.wait(mark, words, kind, timeout=min(SPOKEN, 5.0) if known_gap else SPOKEN, fatal=False):
+        if speech.wait(mark, words, kind, timeout=SPOKEN, fatal=False):
             result[kind][0] += 1
         else:
-            result["known" if known_gap else "missed"].append((words, speech.since(mark)))
+            result["missed"].append((words, speech.since(mark)))
         if utterance["answer"]:
             mark = speech.mark()
             key(utterance["answer"], hold)
@@ -334,8 +323,6 @@ def report(results):
         for words, heard in result["missed"]:
             failed = True
             print("  not spoken: %r\n    Orca said: %r" % (words, heard))
-        for words, heard in result["known"]:
-            print("  not spoken, a known gap of Orca %d: %r\n    Orca said: %r" % (ORCA_MAJOR, words, heard))
         for words in result["duplicates"]:
             failed = True
             print("  spoken more than once: %r" % words)
@@ -345,5 +332,4 @@ def report(results):
 
 
 if __name__ == "__main__":
-    ORCA_MAJOR = orca_major()
     main()
