@@ -35,7 +35,8 @@ SPOKEN = float(os.environ.get("ORCA_SPOKEN_TIMEOUT", TIMEOUT))
 # An utterance and the voice it was spoken in. The voice is a dict, which
 # Orca 51 folds over further lines when it is long (as for the default voice
 # of a notification), so only its opening is looked for; the lines after are
-# not utterances. Lines without a voice (say-all's) repeat ones with it.
+# not utterances. Orca logs an utterance without a voice only when it has no
+# speech server, and here it always has one.
 SPEECH = re.compile(r" - SPEECH OUTPUT: '(.*?)'(?: voice=\S+)? ?\{(?:'|\}|$)")
 
 
