@@ -85,8 +85,8 @@ cleanup() {
         kill -KILL -- "-$chroot_pid" 2>/dev/null || true
         wait "$chroot_pid" 2>/dev/null || true
     fi
-    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
-    chroot_pid= xvfb_pid=
+    stop_private_xvfb
+    chroot_pid=
     local i
     for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
         umount "${mounted[i]}" 2>/dev/null || umount -l "${mounted[i]}" || true
@@ -158,7 +158,7 @@ check_run() {  # check_run ROOT LOG
     kill -TERM "$game_pid"
     wait "$game_pid" || true
     chroot_pid=
-    kill "$xvfb_pid"; wait "$xvfb_pid" || true; xvfb_pid=
+    stop_private_xvfb
 }
 
 # in_chroot ROOT LOG [NAME=VALUE...] COMMAND...: starts COMMAND in the

@@ -16,38 +16,16 @@ spoken_rounds=$2
 holds=("${@:3}")
 [ ${#holds[@]} -gt 0 ] || holds=(0.02 0.12 0.15 0.2 0.3)
 here=$(cd "$(dirname "$0")" && pwd)
-. "$here/../support/private_xvfb.sh"
+. "$here/x_session.sh"
 
-missing=()
-for tool in Xvfb xwininfo openbox xdotool dbus-run-session speech-dispatcher /usr/bin/orca \
-    /usr/libexec/at-spi-bus-launcher /usr/bin/python3; do
-    command -v "$tool" >/dev/null || missing+=("$tool")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "FAIL: missing ${missing[*]}; ./build.sh installs them" >&2
-    exit 1
-fi
-
-work=$(mktemp -d)
-xvfb_pid=
-cleanup() {
-    if [ -n "$xvfb_pid" ]; then
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
-    fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
+start_x_session openbox xdotool speech-dispatcher /usr/bin/orca
 "$spoken_rounds" ${#holds[@]} >"$work/expected.json"
 
-start_private_xvfb "$work" || { echo "FAIL: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=$xvfb_display
-# A home, a runtime folder and settings of its own: nothing of the user's
+# A home and settings of its own, as the runtime folder is: nothing of the user's
 # Orca or speech settings is read or changed, and parallel runs never meet.
-export HOME=$work/home XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/home/.config \
+export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config \
     XDG_DATA_HOME=$work/home/.local/share XDG_CACHE_HOME=$work/home/.cache
-mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
+mkdir -p "$HOME"
 # Orca's own words in English, whatever the machine's language.
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 unset LANGUAGE

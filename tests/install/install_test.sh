@@ -48,10 +48,7 @@ game_pid=
 xvfb_pid=
 cleanup() {
     [ -z "$game_pid" ] || kill -KILL "$game_pid" 2>/dev/null || true
-    if [ -n "$xvfb_pid" ]; then
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
-    fi
+    stop_private_xvfb
     rm -rf "$work"
 }
 trap cleanup EXIT

@@ -35,3 +35,11 @@ start_private_xvfb() {
     cat "$folder/xvfb.log" >&2
     return 1
 }
+
+# stop_private_xvfb: stops the server start_private_xvfb started, if it runs.
+stop_private_xvfb() {
+    [ -n "${xvfb_pid:-}" ] || return 0
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+    xvfb_pid=
+}
