@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
                 const char* label;
                 const char* goal;
             } references[] = {{"qt", "Qt QImage", "<= 1"}, {"stb", "stb_image", "<= 1"},
-                              // No goal against the floor: see the README for what the rest is.
+                              // No goal against the floor: bench/README.md says what the rest is.
                               {"memcpy", "memcpy of pixel bytes", "-"}};
             for (const auto& reference : references) {
                 if (!has(prefix + reference.name)) continue;

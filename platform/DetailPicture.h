@@ -20,6 +20,18 @@ namespace platform {
 // An exact digest and not a comparison with the reduced detail, because a
 // player's small change (a mark in a corner, a recoloured pip) would pass
 // any tolerance that the two separately drawn sizes need.
+//
+// What a player sees of it: a picture of their own under a card's name shows
+// as it is at every scale, and a detail that is missing, damaged, of the
+// wrong size or drawn for another card is passed over without a word
+// (Bitmap::loadDetailFromFile). A deck reads the details only when it is set
+// up, and only if some screen then has more than one device pixel per pixel
+// (someScreenIsDense); a screen like that which appears during a game gets
+// sharp cards from the next deck on, and enlarged ones until then. At a
+// ratio of 2 a detail is drawn one pixel for one, at other ratios smoothly
+// resized, and a window moved to a screen of another ratio draws its strips
+// again at that ratio (PaintBox). At a ratio of 1 no detail is opened, and
+// the window is the same, pixel for pixel, as without them.
 inline constexpr std::array<std::uint8_t, 8> kPartnerTag = {'K', 'a', 'r', 't', '@', '1', 'x', '='};
 inline constexpr std::size_t kPartnerRecordSize = kPartnerTag.size() + 32;
 using PartnerRecord = std::array<std::uint8_t, kPartnerRecordSize>;

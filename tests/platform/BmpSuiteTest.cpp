@@ -121,7 +121,7 @@ protected:
     void SetUp() override {
         if (!fs::is_directory(suiteFolder()))
             GTEST_SKIP() << "the public BMP Suite is not at " << suiteFolder()
-                         << "; -DKARTELLO_BMPSUITE_DIR=FOLDER names where it is (see the README)";
+                         << "; -DKARTELLO_BMPSUITE_DIR=FOLDER names where it is (see docs/developing.md)";
     }
 };
 
