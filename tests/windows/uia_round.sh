@@ -20,18 +20,19 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
-# Debian 13 with Wine 10 and what the round needs: an X server, a window
-# manager, XTest keys, Python for the driver, Wine's own fonts, and import
-# for a screenshot when a check fails.
-packages=wine64,xvfb,x11-utils,openbox,xdotool,python3,fonts-wine,imagemagick
+# The chroot's packages and the mirror it is made from, as every set-up
+# script takes them.
+# shellcheck source=../../scripts/packages.sh
+. "$here/../../scripts/packages.sh"
+packages=$(IFS=,; echo "${packages_uia_chroot[*]}")
 cache=${KARTELLO_CHROOT_CACHE:-/var/cache/kartello}
 root=$cache/trixie-wine-$(echo "$packages" | md5sum | cut -c1-12)
 
 prepare() {
     [ ! -x "$root/usr/lib/wine/wine64" ] || return 0
     local mirror
-    mirror=${KARTELLO_CHECK_MIRROR:-$(sed -n 's/^URIs: *\([^ ]*\).*/\1/p' /etc/apt/sources.list.d/debian.sources 2>/dev/null | head -n 1)}
-    [ -n "$mirror" ] || { echo "uia_round.sh: no mirror in /etc/apt/sources.list.d/debian.sources; set KARTELLO_CHECK_MIRROR" >&2; return 1; }
+    mirror=${KARTELLO_CHECK_MIRROR:-$(debian_mirror)} ||
+        { echo "uia_round.sh: no Debian mirror in /etc/apt's sources; set KARTELLO_CHECK_MIRROR" >&2; return 1; }
     mkdir -p "$cache"
     rm -rf "$root.new"
     echo "Making the Debian 13 chroot with Wine 10 in $root"
