@@ -5,6 +5,7 @@
 // order they happen, with the words the Notices show; and a system without
 // the function, which gets nothing and reports nothing. Windows only: the
 // stand-ins below take the place of uiautomationcore.dll's two functions.
+#include "FirstRounds.h"
 #include "ModalAnswers.h"
 #include "SeatAnswers.h"
 
@@ -158,40 +159,13 @@ private slots:
 
 void UiaNotificationTest::raisedInOrder_data() {
     QTest::addColumn<Kinds>("kinds");
-    // As typed in the player entry; none: the entry's defaults stay.
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<Seats>("yeses");
     // In the order it happened: "asked Spieler N" for a seat's questions,
     // and the words of each notification.
     QTest::addColumn<QStringList>("happening");
-    // Every round is the first of a fresh game, whose deck deals Kreuz 4,
-    // Pik 6, Kreuz 9, Kreuz 7, Pik Bube, Kreuz Ass, Pik 4, Pik 7, Pik 5, ...
-    QTest::newRow("default seats, Ja once")
-        << kDefaultSeats << QStringList() << Seats{1, 0, 0, 0}
-        << QStringList{QStringLiteral("asked Spieler 1"),
-                       QStringLiteral("Spieler 2, Computer: Pik 6, Kreuz 9, Kreuz 7, Summe: 22."),
-                       QStringLiteral("Runde beendet. Spieler 1, Spieler: 4. Spieler 2, Computer: 22.")};
-    QTest::newRow("two humans over 21, names said as typed")
-        << Kinds{SeatKind::human, SeatKind::human, SeatKind::computer, SeatKind::absent}
-        << QStringList{QStringLiteral(" Łukasz "), QStringLiteral("Jonas %2"), QStringLiteral("Spieler 3"), QString()}
-        << Seats{-1, -1, 0, 0}
-        << QStringList{QStringLiteral("asked Spieler 1"), QStringLiteral("asked Spieler 2"),
-                       QStringLiteral("Spieler 3: Pik 5, Kreuz 10, Pik 9, Summe: 24."),
-                       QStringLiteral("Runde beendet. Spieler 1, Łukasz: 26. Spieler 2, Jonas %2: 22. Spieler 3: 24.")};
-    // The first computer's turn is raised before the human after it is asked.
-    QTest::newRow("two computers around a human")
-        << Kinds{SeatKind::computer, SeatKind::human, SeatKind::computer, SeatKind::absent}
-        << QStringList{QStringLiteral("Spieler 1"), QString(), QStringLiteral("%1"), QStringLiteral("Spieler 4")}
-        << Seats{0, 1, 0, 0}
-        << QStringList{QStringLiteral("Spieler 1: Kreuz 4, Pik 6, Kreuz 9, Summe: 19."), QStringLiteral("asked Spieler 2"),
-                       QStringLiteral("Spieler 3, %1: Pik Bube, Kreuz Ass, Summe: 21."),
-                       QStringLiteral("Runde beendet. Spieler 1: 19. Spieler 2: 7. Spieler 3, %1: 21.")};
-    QTest::newRow("human after an absent seat")
-        << Kinds{SeatKind::absent, SeatKind::computer, SeatKind::absent, SeatKind::human}
-        << QStringList{QStringLiteral("Lena"), QStringLiteral("  "), QStringLiteral("Dora"), QStringLiteral("Spieler 4 ")}
-        << Seats{0, 0, 0, 2}
-        << QStringList{QStringLiteral("Spieler 2: Kreuz 4, Pik 6, Kreuz 9, Summe: 19."), QStringLiteral("asked Spieler 4"),
-                       QStringLiteral("Runde beendet. Spieler 2: 19. Spieler 4: 17.")};
+    for (const uitest::FirstRound& round : uitest::firstRounds())
+        QTest::newRow(round.name) << round.kinds << round.names << round.yeses << round.happening;
 }
 
 // Each computer's turn is raised once, when it ends, before the next human
