@@ -27,8 +27,8 @@ import time
 from Xlib import X, XK, display as xdisplay
 from Xlib.ext import xtest
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.realpath(__file__)), "..", "tests", "accessibility"))
-from atspi_round import stop  # noqa: E402  (ends a program, by force after 10 s)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.realpath(__file__)), "..", "support"))
+from stop_program import stop  # noqa: E402
 
 LIMIT = 60.0  # seconds for any one step
 IDLE = 0.3    # seconds without processor time that count as settled

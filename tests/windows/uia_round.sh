@@ -64,11 +64,11 @@ if [ -n "${UIA_EXPLORE_WINE8:-}" ]; then
     xvfb_pid= wm_pid=
     trap 'WINEPREFIX=$work/prefix /usr/lib/wine/wineserver -k 2>/dev/null || true
           for p in $wm_pid $xvfb_pid; do kill $p 2>/dev/null || true; done; rm -rf "$work"' EXIT
-    . "$here/../support/private_xvfb.sh"
+    . "$here/../../support/private_xvfb.sh"
     start_private_xvfb "$work"
-    openbox --sm-disable >"$work/openbox.log" 2>&1 &
-    wm_pid=$!
-    DISPLAY=$xvfb_display WINEPREFIX=$work/prefix WINEDLLOVERRIDES=mscoree,mshtml= \
+    export DISPLAY=$xvfb_display
+    start_private_openbox "$work"
+    WINEPREFIX=$work/prefix WINEDLLOVERRIDES=mscoree,mshtml= \
         timeout 600 python3 -B "$here/uia_round.py" "$game_dir" "$out/client/UiaClient.exe" \
         "$out/expected.json" "$out" --explore
     exit 0
@@ -97,17 +97,17 @@ timeout --kill-after=10 600 unshare "${user_namespace[@]}" --mount --net --pid -
     mount -t proc proc "$root/proc"
     mount --rbind /dev "$root/dev"
     mount -t tmpfs -o mode=1777 tmpfs "$root/tmp"
-    mkdir -p "$root/tmp/out" "$root/tmp/tests"
+    mkdir -p "$root/tmp/out" "$root/tmp/src"
     mount --bind "$out" "$root/tmp/out"
-    mount --bind -o ro "$here/.." "$root/tmp/tests"
+    mount --bind -o ro "$here/../.." "$root/tmp/src"
     exec chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/tmp/home LANG=C.UTF-8 \
         GAME="/tmp/out/${game#$out/}" bash -c "
         set -e
         mkdir -p /tmp/home /tmp/x
-        . /tmp/tests/support/private_xvfb.sh
+        . /tmp/src/support/private_xvfb.sh
         start_private_xvfb /tmp/x
         export DISPLAY=\$xvfb_display WINEPREFIX=/tmp/prefix WINEDLLOVERRIDES=mscoree,mshtml=
-        openbox --sm-disable >/tmp/x/openbox.log 2>&1 &
-        python3 -B /tmp/tests/windows/uia_round.py \"\$GAME\" /tmp/out/client/UiaClient.exe /tmp/out/expected.json /tmp/out
+        start_private_openbox /tmp/x
+        python3 -B /tmp/src/tests/windows/uia_round.py \"\$GAME\" /tmp/out/client/UiaClient.exe /tmp/out/expected.json /tmp/out
         "
     ' uia-round "$root" "$out" "$here" "$game_dir"
