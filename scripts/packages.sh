@@ -45,6 +45,9 @@ packages_test=(
     # Orca, its speech server with libao's null output, a window manager,
     # and XTest key presses
     orca speech-dispatcher speech-dispatcher-audio-plugins libao4 openbox xdotool
+    # bench/outside.py asked for no runs, which still loads the X client
+    # library it plays the game with
+    python3-xlib
 )
 # ./build.sh windows, on Debian 12 alone (its wine64 and mingw-w64).
 packages_windows=(
