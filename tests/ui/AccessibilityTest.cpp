@@ -209,24 +209,9 @@ void AccessibilityTest::stripsAndQuestionsInARound() {
     Forms forms;
     TForm1& form = *forms.form1;
     form.show();
-    ModalAnswers answers;
-    answerSeats(answers, kinds, names);
-    form.MI_NeueRunde->trigger();
-    QVERIFY(form.Spiel);
-
-    // The seat being asked: the humans in seat order, each until it says no.
-    int seat = 0;
-    const auto nextHuman = [&] {
-        do ++seat;
-        while (seat <= 4 && kinds[static_cast<std::size_t>(seat - 1)] != SeatKind::human);
-    };
-    nextHuman();
-    Seats left = yeses;
     QStringList asked;
     bool overSeen = false;
-    answers.otherwise([&](QWidget* dialog) {
-        QCOMPARE(dialog, F_KarteZiehen);
-        QVERIFY(seat <= 4);
+    uitest::playFirstRound(form, kinds, yeses, names, [&](int seat) {
         const bool over = !F_KarteZiehen->B_Ja->isEnabled();
         overSeen = overSeen || over;
         // Whichever button has the focus leads with the seat and its hand.
@@ -240,20 +225,10 @@ void AccessibilityTest::stripsAndQuestionsInARound() {
         const QString hand = spoken(stripsOf(form)[static_cast<std::size_t>(seat - 1)]);
         QVERIFY2(lead.contains(QStringLiteral(": ") + hand + u'.'), qPrintable(hand));
         // The visible dialog says what it always says.
-        QCOMPARE(accessible(dialog)->text(QAccessible::Name), QStringLiteral("Karte ziehen?"));
+        QCOMPARE(accessible(F_KarteZiehen)->text(QAccessible::Name), QStringLiteral("Karte ziehen?"));
         QCOMPARE(F_KarteZiehen->Label1->text(), QStringLiteral("Noch eine Karte ziehen?"));
-
-        int& yes = left[static_cast<std::size_t>(seat - 1)];
-        if (!over && yes != 0) {
-            --yes;
-            QTest::mouseClick(F_KarteZiehen->B_Ja, Qt::LeftButton);
-        } else {
-            QTest::mouseClick(F_KarteZiehen->B_Nein, Qt::LeftButton);
-            nextHuman();
-        }
     });
-    form.MI_neuesSpiel->trigger();
-    QCOMPARE(seat, 5);
+    if (QTest::currentTestFailed()) return;
     QCOMPARE(asked, questions);
     QCOMPARE(overSeen, yeses[0] < 0);
 

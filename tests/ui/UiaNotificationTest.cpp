@@ -6,7 +6,6 @@
 // the function, which gets nothing and reports nothing. Windows only: the
 // stand-ins below take the place of uiautomationcore.dll's two functions.
 #include "FirstRounds.h"
-#include "ModalAnswers.h"
 #include "SeatAnswers.h"
 
 #include "platform/qt/Notice.h"
@@ -16,17 +15,14 @@
 #include "ui/Forms.h"
 
 #include <QApplication>
-#include <QLineEdit>
 #include <QRegularExpression>
 #include <QTest>
 
 #include <array>
 #include <vector>
 
-using uitest::answerSeats;
 using uitest::Kinds;
 using uitest::kDefaultSeats;
-using uitest::ModalAnswers;
 
 namespace {
 
@@ -88,37 +84,13 @@ HRESULT WINAPI standInRaise(platform::uia::Provider* on, int kind, int processin
     return S_OK;
 }
 
-// Plays the first round of a new game with the seats (and names) given, each human
-// answering "Ja" as often as yeses says while it may, then "Nein"; records
-// each run of questions in happened.
+// Plays the first round of a new game with the seats (and names) given, as
+// uitest::playFirstRound does; records each run of questions in happened.
 void playRound(TForm1& form, Kinds kinds, Seats yeses, const QStringList& names = {}) {
-    ModalAnswers answers;
-    answerSeats(answers, kinds, names);
-    form.MI_NeueRunde->trigger();
-    QVERIFY(form.Spiel);
-    int seat = 0;
-    const auto nextHuman = [&] {
-        do ++seat;
-        while (seat <= 4 && kinds[static_cast<std::size_t>(seat - 1)] != SeatKind::human);
-    };
-    nextHuman();
-    answers.otherwise([&](QWidget* dialog) {
-        QCOMPARE(dialog, F_KarteZiehen);
-        QVERIFY(seat <= 4);
+    uitest::playFirstRound(form, kinds, yeses, names, [](int seat) {
         const QString asked = QStringLiteral("asked Spieler %1").arg(seat);
         if (happened.isEmpty() || happened.last() != asked) happened.append(asked);
-        int& yes = yeses[static_cast<std::size_t>(seat - 1)];
-        if (F_KarteZiehen->B_Ja->isEnabled() && yes != 0) {
-            --yes;
-            QTest::mouseClick(F_KarteZiehen->B_Ja, Qt::LeftButton);
-        } else {
-            QTest::mouseClick(F_KarteZiehen->B_Nein, Qt::LeftButton);
-            nextHuman();
-        }
     });
-    form.MI_neuesSpiel->trigger();
-    QCOMPARE(seat, 5);
-    QCOMPARE(answers.unexpected(), 0);
 }
 
 }  // namespace
