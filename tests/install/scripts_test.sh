@@ -50,7 +50,7 @@ mirror_case own-source-entry-passed-over http://k.example/debian \
 # Automation chroot's and the Windows Qt's set-up take the machine's
 # mirror: its name in the folder, or none, and what it says.
 source_case() {
-    local name=$1 entry=$2 expected=$3 apt=$work/source-$1 got status=0
+    local name=$1 entry=$2 expected=$3 apt=$work/source-$1 got status=0 file
     shift 3
     mkdir -p "$apt/sources.list.d" "$apt/out"
     for file in "$@"; do printf '%b' "${file#*=}" >"$apt/${file%%=*}"; done
