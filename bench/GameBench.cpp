@@ -44,7 +44,7 @@ public:
     explicit CardCopy(const fs::path& cards) {
         for (const std::string& name : testsupport::cardFileNames()) {
             folder_.write(name, readFile(cards / name));
-            const std::string detail = testsupport::detailFileName(name);
+            const std::string detail = DetailDateiName(name);
             folder_.write(detail, readFile(cards / detail));
         }
     }

@@ -27,8 +27,8 @@ import time
 from Xlib import X, XK, display as xdisplay
 from Xlib.ext import xtest
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.realpath(__file__)), "..", "tests", "accessibility"))
-from atspi_round import stop  # noqa: E402  (ends a program, by force after 10 s)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.realpath(__file__)), "..", "support"))
+from stop_program import stop  # noqa: E402
 
 LIMIT = 60.0  # seconds for any one step
 IDLE = 0.3    # seconds without processor time that count as settled
@@ -252,6 +252,7 @@ def main():
     # pixel, the bare program's too; no goal is set there.
     setups = ((("xcb", "X11", None),) if screen else ()) + (("offscreen", "offscreen", None),)
     setups += (("xcb", "X11 at ratio 2", "2"),) if screen else ()
+    setups = setups if memory_runs > 0 else ()
     for qpa, label, scale in setups:
         print("Memory on %s..." % label, file=sys.stderr)
         figures = {}  # (stage, "peak"|"settled") -> [MiB per run]
@@ -283,12 +284,15 @@ def main():
                 rows.append(("%s memory %s, %s" % (kind, stage, label), ours, "MiB", "bare program", floor,
                              ours / floor, goal, ours - floor))
 
+    if not rows:
+        print("outside.py: no runs asked for, nothing measured from outside", file=sys.stderr)
+        return
     print("\n%-36s %12s  %-30s %7s  %s" % ("measure", "ours", "reference", "ratio", "goal"))
     for what, ours, unit, reference, ref, ratio, goal, difference in rows:
         row(what, ours, unit, reference, ref, ratio,
             goal if difference is None else "%s (%+.2f MiB)" % (goal, difference))
-    print("\nFrom outside: the game's own executable and the bare program, medians of %d runs each."
-          % memory_runs)
+    print("\nFrom outside: the game's own executable and the bare program, medians of %d start-ups and "
+          "%d memory runs each." % (startup_runs if screen else 0, memory_runs))
 
 
 if __name__ == "__main__":

@@ -14,7 +14,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 . scripts/packages.sh
-. tests/support/private_xvfb.sh
+. support/private_xvfb.sh
 require_packages "${packages_game[@]}" "${packages_bench_build[@]}" "${packages_bench_run[@]}"
 run_as_sudo_user "$PWD/bench/run.sh" "$@"
 

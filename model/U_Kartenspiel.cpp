@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "U_Kartenspiel.h"
 
-#include "Bilddateien.h"
+#include "model/Bilddateien.h"
 
 #include <array>
 #include <stdexcept>
@@ -31,8 +31,10 @@ std::string BilddateiName(std::uint8_t rang, std::uint8_t farbe) {
     return std::string(kBilddateien[13u * (farbe % 2u) + rang]);
 }
 
-std::string DetailDateiName(std::uint8_t rang, std::uint8_t farbe) {
-    std::string name = BilddateiName(rang, farbe);
+std::string DetailDateiName(std::uint8_t rang, std::uint8_t farbe) { return DetailDateiName(BilddateiName(rang, farbe)); }
+
+std::string DetailDateiName(std::string_view bilddatei) {
+    std::string name(bilddatei);
     constexpr std::string_view kEnding = ".bmp";
     return name.insert(name.size() - kEnding.size(), kDetailZusatz);
 }

@@ -13,6 +13,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 // The process-wide state of the random source: 0 at start, advanced only by
 // Zufallszahl. It is never seeded from the clock, so the same menu choices
@@ -44,6 +45,8 @@ public:
 std::string BilddateiName(std::uint8_t rang, std::uint8_t farbe);
 // "Pik_2@2x.bmp" ... "Kreuz_Ass@2x.bmp": the card at twice the detail.
 std::string DetailDateiName(std::uint8_t rang, std::uint8_t farbe);
+// "Pik_2@2x.bmp" for "Pik_2.bmp": a picture's partner at twice the detail.
+std::string DetailDateiName(std::string_view bilddatei);
 
 // The most the 52 decoded pictures of a deck may take together, counted as if
 // none shared its pixels with another. One picture may be as large as 64 MiB,

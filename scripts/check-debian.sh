@@ -62,7 +62,7 @@ if [ -z "${KARTELLO_CHECK_NAMESPACE:-}" ]; then
 fi
 
 . "$checkout/scripts/packages.sh"
-. "$checkout/tests/support/private_xvfb.sh"
+. "$checkout/support/private_xvfb.sh"
 require_packages "${packages_check[@]}"
 
 mirror=${KARTELLO_CHECK_MIRROR:-$(debian_mirror)} ||

@@ -1,8 +1,9 @@
 # SPDX-FileCopyrightText: 2026 Kartello developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
-# Sourced by every set-up script (build.sh, bench/run.sh, fuzz/run.sh and
-# scripts/build-windows.sh, check-debian.sh and screenshot.sh): the Debian
+# Sourced by every set-up script (build.sh, bench/run.sh, fuzz/run.sh,
+# scripts/build-windows.sh, check-debian.sh and screenshot.sh, and
+# tests/windows/uia_round.sh for its chroot): the Debian
 # packages each needs, the version, and this machine's Debian mirror, each
 # stated here alone. Brings require_packages and its helpers with it.
 #
@@ -44,6 +45,9 @@ packages_test=(
     # Orca, its speech server with libao's null output, a window manager,
     # and XTest key presses
     orca speech-dispatcher speech-dispatcher-audio-plugins libao4 openbox xdotool
+    # bench/outside.py asked for no runs, which still loads the X client
+    # library it plays the game with
+    python3-xlib
 )
 # ./build.sh windows, on Debian 12 alone (its wine64 and mingw-w64).
 packages_windows=(
@@ -68,6 +72,11 @@ packages_windows=(
     # the chroot with Wine 10 for the UI Automation client
     mmdebstrap
 )
+# Inside that chroot, Debian 13 (tests/windows/uia_round.sh): Wine 10 and
+# what the round needs, an X server, a window manager, XTest keys, Python for
+# the driver, Wine's own fonts, and import for a screenshot when a check
+# fails.
+packages_uia_chroot=(wine64 xvfb x11-utils openbox xdotool python3 fonts-wine imagemagick)
 # The fuzzer, built with clang. libFuzzer and the sanitizers' runtime come
 # in a package of clang's own major version, which differs from release to
 # release: packages_fuzz_runtime names it once clang is there.
@@ -106,22 +115,58 @@ kartello_version_deb() {
     echo "$version"
 }
 
-# The machine's Debian mirror, the first one apt reads: from the deb822
-# entries (sources.list.d/*.sources, as Debian 12 and later install) or from
-# the one-line ones (sources.list and sources.list.d/*.list), whichever the
-# machine has. debian_mirror [APT_DIR], by default /etc/apt; prints nothing
-# and fails when there is neither.
-debian_mirror() {
+# Where apt keeps the machine's Debian entries, and in which form: the
+# deb822 entries (sources.list.d/*.sources, as Debian 12 and later install)
+# or the one-line ones (sources.list and sources.list.d/*.list), whichever
+# the machine has. Each function below takes the apt folder, by default
+# /etc/apt, so that a test can hand it one of its own.
+
+# apt_file_mirror FILE: the first URI of a binary entry in one of apt's
+# files, read in the form its name says; fails when it has none.
+apt_file_mirror() {
+    local mirror
+    case $1 in
+    *.sources) mirror=$(sed -n 's/^URIs: *\([^ ]*\).*/\1/;T;p;q' "$1") ;;
+    # deb [options] URI suite components
+    *) mirror=$(sed -n 's/^[[:space:]]*deb[[:space:]]\+\(\[[^]]*\][[:space:]]\+\)\?\([^[:space:]]\+\).*/\2/;T;p;q' "$1") ;;
+    esac
+    [ -n "$mirror" ] && echo "$mirror"
+}
+
+# debian_apt_file [APT_DIR]: the first of apt's files that holds a binary
+# entry, deb822 before one-line, passing over the source entry that
+# debian_source_entry wrote; fails when there is none.
+debian_apt_file() {
     local apt=${1:-/etc/apt} file
-    for file in "$apt/sources.list.d/debian.sources" "$apt"/sources.list.d/*.sources; do
-        [ -f "$file" ] || continue
-        sed -n 's/^URIs: *\([^ ]*\).*/\1/p' "$file" | head -n 1 | grep . && return 0
-    done
-    for file in "$apt/sources.list" "$apt"/sources.list.d/*.list; do
-        [ -f "$file" ] || continue
-        # deb [options] URI suite components
-        sed -n 's/^[[:space:]]*deb[[:space:]]\+\(\[[^]]*\][[:space:]]\+\)\?\([^[:space:]]\+\).*/\2/p' "$file" |
-            head -n 1 | grep . && return 0
+    for file in "$apt/sources.list.d/debian.sources" "$apt"/sources.list.d/*.sources \
+        "$apt/sources.list" "$apt"/sources.list.d/*.list; do
+        case ${file##*/} in kartello-deb-src.*) continue ;; esac
+        [ -f "$file" ] && apt_file_mirror "$file" >/dev/null && { echo "$file"; return 0; }
     done
     return 1
+}
+
+# debian_mirror [APT_DIR]: the machine's Debian mirror, the first one apt
+# reads; prints nothing and fails when there is none.
+debian_mirror() {
+    local file
+    file=$(debian_apt_file "$@") && apt_file_mirror "$file"
+}
+
+# debian_source_entry FOLDER [APT_DIR]: writes, into FOLDER, an entry for
+# the source packages of the same mirrors, suites and keys as that file's
+# binary entries, in its form (kartello-deb-src.sources or .list), and
+# prints its path; fails when there is no binary entry.
+debian_source_entry() {
+    local folder=$1 file entry
+    file=$(debian_apt_file "${2:-/etc/apt}") || return 1
+    case $file in
+    *.sources)
+        entry=$folder/kartello-deb-src.sources
+        sed -n 's/^Types:.*\bdeb\b.*/Types: deb-src/; /^#/d; p' "$file" >"$entry" ;;
+    *)
+        entry=$folder/kartello-deb-src.list
+        sed -n 's/^[[:space:]]*deb\([[:space:]]\)/deb-src\1/p' "$file" >"$entry" ;;
+    esac
+    echo "$entry"
 }

@@ -21,7 +21,7 @@ cmake --build "$build" --parallel "$(nproc)" >/dev/null
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/kartello-screenshot.XXXXXX")
 game_pid='' wm_pid='' xvfb_pid=''
-. tests/support/private_xvfb.sh
+. support/private_xvfb.sh
 cleanup() {
     for pid in $game_pid $wm_pid; do
         kill "$pid" 2>/dev/null || true

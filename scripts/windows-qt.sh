@@ -1,7 +1,8 @@
 # SPDX-FileCopyrightText: 2026 Kartello developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Sourced by build-windows.sh. windows_qt_source_entry (as root) lets apt
-# fetch source packages from the machine's own Debian mirror;
+# Sourced by build-windows.sh, after packages.sh. windows_qt_source_entry
+# (as root) lets apt fetch source packages from the machine's own Debian
+# mirror (debian_source_entry);
 # windows_qt_build builds a static Qt for x86_64 Windows from Debian's
 # qt6-base source, once, and sets qt_prefix to where it is installed.
 #
@@ -29,19 +30,10 @@ windows_qt_cxx=x86_64-w64-mingw32-g++-posix
 windows_qt_version() { dpkg-query -W -f='${source:Version}' qt6-base-dev; }
 
 windows_qt_source_entry() {
-    local entry lists=/etc/apt/sources.list.d
+    local entry
     apt-get indextargets --format '$(CREATED_BY)' 2>/dev/null | grep -qx 'Sources' && return 0
-    # The same mirrors, suites and keys as the machine's binary entries, in
-    # the form the machine keeps them: deb822 or one line each.
-    if [ -f "$lists/debian.sources" ]; then
-        entry=$lists/kartello-deb-src.sources
-        sed -n 's/^Types:.*\bdeb\b.*/Types: deb-src/; /^#/d; p' "$lists/debian.sources" >"$entry"
-    elif [ -f /etc/apt/sources.list ]; then
-        entry=$lists/kartello-deb-src.list
-        sed -n 's/^[[:space:]]*deb\([[:space:]]\)/deb-src\1/p' /etc/apt/sources.list >"$entry"
-    fi
-    if [ -z "${entry:-}" ] || [ ! -s "$entry" ]; then
-        echo "No Debian mirror in $lists/debian.sources or /etc/apt/sources.list to take Qt's source from." >&2
+    if ! entry=$(debian_source_entry /etc/apt/sources.list.d) || [ ! -s "$entry" ]; then
+        echo "No Debian mirror in /etc/apt/sources.list.d/*.sources or /etc/apt/sources.list to take Qt's source from." >&2
         exit 1
     fi
     echo "Adding the mirror's source packages to apt: $entry"

@@ -23,6 +23,9 @@ import subprocess
 import sys
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.realpath(__file__)), "..", "..", "support"))
+from stop_program import stop  # noqa: E402
+
 TIMEOUT = 30.0  # seconds for any one thing to happen
 POLL = 0.05
 
@@ -73,16 +76,6 @@ def pump(seconds):
     while time.monotonic() < end:
         if not context.iteration(False):
             time.sleep(0.005)
-
-
-def stop(process):
-    if process is not None and process.poll() is None:
-        process.terminate()
-        try:
-            process.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            process.kill()
-            process.wait()
 
 
 def start_accessibility_bus():

@@ -24,7 +24,9 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.realpath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.realpath(__file__)), "..", "..", "support"))
 import atspi_round as atspi  # noqa: E402  (its AT-SPI helpers)
+from stop_program import stop  # noqa: E402
 
 TIMEOUT = 60.0  # seconds for any one thing to be spoken
 POLL = 0.02
@@ -128,7 +130,7 @@ def start_window_manager(work):
     deadline = time.monotonic() + TIMEOUT
     while not os.path.exists(ready):
         if manager.poll() is not None or time.monotonic() > deadline:
-            atspi.stop(manager)
+            stop(manager)
             fail("openbox did not get ready")
         time.sleep(0.05)
     return manager
@@ -153,7 +155,7 @@ def start_speech_dispatcher(work):
     deadline = time.monotonic() + TIMEOUT
     while not os.path.exists(socket):
         if server.poll() is not None or time.monotonic() > deadline:
-            atspi.stop(server)
+            stop(server)
             fail("speech-dispatcher did not open %s" % socket)
         time.sleep(0.05)
     return server
@@ -279,7 +281,7 @@ def main():
     finally:
         # Whatever ended the play, nothing it started outlives the test.
         for process in reversed(started):
-            atspi.stop(process)
+            stop(process)
     report(results)
 
 

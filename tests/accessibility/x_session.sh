@@ -4,8 +4,8 @@
 # shellcheck shell=bash
 
 x_session_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-# shellcheck source=../support/private_xvfb.sh
-. "$x_session_dir/../support/private_xvfb.sh"
+# shellcheck source=../../support/private_xvfb.sh
+. "$x_session_dir/../../support/private_xvfb.sh"
 
 # start_x_session TOOL...: checks that what every screen-reader test needs
 # (an X server, D-Bus, the accessibility bus, pyatspi) and TOOL... are

@@ -3,6 +3,7 @@
 // The 26 generated card files, their 26 partners at twice the detail, and
 // the application icon, as the game and the desktop read them.
 #include "cards/ApplicationIcon.h"
+#include "model/U_Kartenspiel.h"
 #include "platform/Bitmap.h"
 #include "platform/DetailPicture.h"
 #include "support/CardDirectory.h"
@@ -100,7 +101,7 @@ void PrintTo(const CardCase& c, std::ostream* out) { *out << c.file; }
 std::vector<CardCase> cardCases(int scale) {
     std::vector<CardCase> cases;
     for (const std::string& name : testsupport::cardFileNames())
-        cases.push_back({scale == 1 ? name : testsupport::detailFileName(name), scale});
+        cases.push_back({scale == 1 ? name : DetailDateiName(name), scale});
     return cases;
 }
 
@@ -266,7 +267,7 @@ TEST(AllDetails, BelongToTheirPicturesAndShowTheSameCard) {
         SCOPED_TRACE(names[i]);
         platform::Bitmap picture;
         picture.loadFromFile(kCardDir + "/" + names[i]);
-        picture.loadDetailFromFile(kCardDir + "/" + testsupport::detailFileName(names[i]));
+        picture.loadDetailFromFile(kCardDir + "/" + DetailDateiName(names[i]));
         ASSERT_NE(picture.detail(), nullptr) << "the game passes the detail over";
         const platform::Image small = reduced(details[i]);
         for (const int right : {kWidth, kFanBand}) {

@@ -9,6 +9,7 @@
 // for the install test's list of what lands.
 //   InstalledCardsCheck <installed directory> <build's card directory>
 //   InstalledCardsCheck --names
+#include "model/U_Kartenspiel.h"
 #include "platform/Bitmap.h"
 #include "support/CardDirectory.h"
 
@@ -31,7 +32,7 @@ platform::Bitmap load(const std::filesystem::path& file) {
 std::vector<std::pair<std::string, int>> cardFiles() {
     std::vector<std::pair<std::string, int>> files;
     for (const std::string& name : testsupport::cardFileNames()) files.emplace_back(name, 1);
-    for (const std::string& name : testsupport::cardFileNames()) files.emplace_back(testsupport::detailFileName(name), 2);
+    for (const std::string& name : testsupport::cardFileNames()) files.emplace_back(DetailDateiName(name), 2);
     return files;
 }
 

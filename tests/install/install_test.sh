@@ -17,8 +17,8 @@
 # failure: build.sh installs all of them.
 set -euo pipefail
 
-# shellcheck source=../support/private_xvfb.sh
-. "$(dirname "$0")/../support/private_xvfb.sh"
+# shellcheck source=../../support/private_xvfb.sh
+. "$(dirname "$0")/../../support/private_xvfb.sh"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 step() { echo "== $*"; }

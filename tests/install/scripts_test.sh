@@ -2,8 +2,8 @@
 # SPDX-FileCopyrightText: 2026 Kartello developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What the set-up scripts read from scripts/packages.sh: the version, as
-# project() sets it, and the machine's Debian mirror, from apt's sources in
-# either form.
+# project() sets it, and the machine's Debian mirror and its source entry,
+# from apt's sources in either form.
 #   scripts_test.sh VERSION
 set -euo pipefail
 [ $# -eq 1 ] || { echo "usage: $0 VERSION" >&2; exit 2; }
@@ -41,6 +41,37 @@ mirror_case deb822-first http://f.example/debian \
 mirror_case deb822-without-uris http://h.example/debian \
     'sources.list.d/debian.sources=Types: deb\nSuites: bookworm\n' 'sources.list=deb http://h.example/debian sid main\n'
 mirror_case none ''
+mirror_case own-source-entry-passed-over http://k.example/debian \
+    'sources.list.d/kartello-deb-src.sources=Types: deb-src\nURIs: http://j.example/debian\n' \
+    'sources.list=deb http://k.example/debian sid main\n'
+
+# source_case NAME ENTRY EXPECTED FILE=CONTENT...: the source entry that
+# debian_source_entry writes for an apt folder of those files, as the UI
+# Automation chroot's and the Windows Qt's set-up take the machine's
+# mirror: its name in the folder, or none, and what it says.
+source_case() {
+    local name=$1 entry=$2 expected=$3 apt=$work/source-$1 got status=0 file
+    shift 3
+    mkdir -p "$apt/sources.list.d" "$apt/out"
+    for file in "$@"; do printf '%b' "${file#*=}" >"$apt/${file%%=*}"; done
+    got=$(debian_source_entry "$apt/out" "$apt") || status=$?
+    if [ -z "$entry" ]; then
+        [ "$status" -ne 0 ] && [ -z "$(ls "$apt/out")" ] || fail "$name: wrote '$got' where there is no mirror"
+    elif [ "$status" -ne 0 ] || [ "$got" != "$apt/out/$entry" ]; then
+        fail "$name: wrote '$got', expected $entry"
+    else
+        [ "$(cat "$got")" = "$(printf '%b' "$expected")" ] || fail "$name: $entry says '$(cat "$got")'"
+    fi
+}
+source_case deb822 kartello-deb-src.sources \
+    'Types: deb-src\nURIs: http://a.example/debian\nSuites: trixie\n\nTypes: deb-src\nURIs: http://s.example/debian-security' \
+    'sources.list.d/debian.sources=# a comment\nTypes: deb\nURIs: http://a.example/debian\nSuites: trixie\n\nTypes: deb\nURIs: http://s.example/debian-security\n'
+# A machine with only sources.list, as an older installation or a container
+# image has it.
+source_case sources-list-alone kartello-deb-src.list \
+    'deb-src [signed-by=/k.gpg] http://c.example/debian bookworm main\ndeb-src http://s.example/debian-security bookworm-security main' \
+    'sources.list=# deb http://commented.example/debian bookworm main\ndeb [signed-by=/k.gpg] http://c.example/debian bookworm main\ndeb http://s.example/debian-security bookworm-security main\n'
+source_case none '' ''
 
 [ "$failures" -eq 0 ] || exit 1
 echo "PASS"

@@ -3,6 +3,7 @@
 // A picture's partner at twice the detail: the digest that proves it belongs,
 // and every way a file beside the picture can fail to be its partner.
 #include "cards/BmpEncoder.h"
+#include "model/U_Kartenspiel.h"
 #include "platform/Bitmap.h"
 #include "platform/BmpDecoder.h"
 #include "platform/DetailPicture.h"
@@ -72,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<DigestCase>& info) { return std::string(info.param.name); });
 
 const std::string kCard = "Pik_2.bmp";
-const std::string kDetail = testsupport::detailFileName(kCard);
+const std::string kDetail = DetailDateiName(kCard);
 
 // The 1x file and, for the partner, the file beside it; an empty partner
 // function leaves no file there.

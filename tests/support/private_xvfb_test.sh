@@ -9,8 +9,8 @@
 # what this checks: a mark set by one client must still be there for the next.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=private_xvfb.sh
-. "$here/private_xvfb.sh"
+# shellcheck source=../../support/private_xvfb.sh
+. "$here/../../support/private_xvfb.sh"
 
 work=$(mktemp -d)
 trap 'stop_private_xvfb; rm -rf "$work"' EXIT

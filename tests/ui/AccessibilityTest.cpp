@@ -3,6 +3,7 @@
 // The game as a screen reader finds it: each strip's role, name and text,
 // the events that announce a strip's changes, the question's description,
 // and the labels and default buttons of the dialogs.
+#include "FirstRounds.h"
 #include "ModalAnswers.h"
 #include "SeatAnswers.h"
 
@@ -160,9 +161,7 @@ void settle() {
 
 // What the strips say after the first round of a fresh game with the default
 // seats, seat 1 taking one card: its Kreuz 4, then the computer's three.
-const std::array<QString, 4> kFirstRound{QStringLiteral("Kreuz 4, Summe: 4"),
-                                         QStringLiteral("Pik 6, Kreuz 9, Kreuz 7, Summe: 22"), QStringLiteral("leer"),
-                                         QStringLiteral("leer")};
+const std::array<QString, 4>& kFirstRound = uitest::firstRounds().front().strips;
 
 }  // namespace
 
@@ -184,64 +183,19 @@ private slots:
 
 void AccessibilityTest::stripsAndQuestionsInARound_data() {
     QTest::addColumn<Kinds>("kinds");
-    // As typed in the player entry; none: the entry's defaults stay.
     QTest::addColumn<QStringList>("names");
-    // How many times each seat answers "Ja" while it may; -1: until it may not.
     QTest::addColumn<Seats>("yeses");
-    // What each question's buttons lead their names with, in order.
     QTest::addColumn<QStringList>("questions");
-    // What the strips say after the round, and what was told without a
-    // question: each computer's turn, and the round's end.
     QTest::addColumn<QStringList>("strips");
+    // What was told without a question: each computer's turn, and the
+    // round's end.
     QTest::addColumn<QStringList>("told");
-    const QString over = QStringLiteral(" Die Summe ist über 21, Ja ist gesperrt, nur Nein bleibt.");
-    // Every round is the first of a fresh game, whose deck deals Kreuz 4,
-    // Pik 6, Kreuz 9, Kreuz 7, Pik Bube, Kreuz Ass, Pik 4, Pik 7, Pik 5, ...
-    QTest::newRow("default seats, Ja once")
-        << kDefaultSeats << QStringList() << Seats{1, 0, 0, 0}
-        << QStringList{QStringLiteral("Spieler 1, Spieler: Summe: 0."), QStringLiteral("Spieler 1, Spieler: Kreuz 4, Summe: 4.")}
-        << QStringList(kFirstRound.begin(), kFirstRound.end())
-        << QStringList{QStringLiteral("Spieler 2, Computer: Pik 6, Kreuz 9, Kreuz 7, Summe: 22."),
-                       QStringLiteral("Runde beendet. Spieler 1, Spieler: 4. Spieler 2, Computer: 22.")};
-    QTest::newRow("two humans over 21, names said as typed")
-        << Kinds{SeatKind::human, SeatKind::human, SeatKind::computer, SeatKind::absent}
-        << QStringList{QStringLiteral(" Łukasz "), QStringLiteral("Jonas %2"), QStringLiteral("Spieler 3"), QString()}
-        << Seats{-1, -1, 0, 0}
-        << QStringList{QStringLiteral("Spieler 1, Łukasz: Summe: 0."), QStringLiteral("Spieler 1, Łukasz: Kreuz 4, Summe: 4."),
-                       QStringLiteral("Spieler 1, Łukasz: Kreuz 4, Pik 6, Summe: 10."),
-                       QStringLiteral("Spieler 1, Łukasz: Kreuz 4, Pik 6, Kreuz 9, Summe: 19."),
-                       QStringLiteral("Spieler 1, Łukasz: Kreuz 4, Pik 6, Kreuz 9, Kreuz 7, Summe: 26.") + over,
-                       QStringLiteral("Spieler 2, Jonas %2: Summe: 0."), QStringLiteral("Spieler 2, Jonas %2: Pik Bube, Summe: 10."),
-                       QStringLiteral("Spieler 2, Jonas %2: Pik Bube, Kreuz Ass, Summe: 21."),
-                       QStringLiteral("Spieler 2, Jonas %2: Pik Bube, Kreuz Ass, Pik 4, Summe: 15."),
-                       QStringLiteral("Spieler 2, Jonas %2: Pik Bube, Kreuz Ass, Pik 4, Pik 7, Summe: 22.") + over}
-        << QStringList{QStringLiteral("Kreuz 4, Pik 6, Kreuz 9, Kreuz 7, Summe: 26"),
-                       QStringLiteral("Pik Bube, Kreuz Ass, Pik 4, Pik 7, Summe: 22"),
-                       QStringLiteral("Pik 5, Kreuz 10, Pik 9, Summe: 24"), QStringLiteral("leer")}
-        << QStringList{QStringLiteral("Spieler 3: Pik 5, Kreuz 10, Pik 9, Summe: 24."),
-                       QStringLiteral("Runde beendet. Spieler 1, Łukasz: 26. Spieler 2, Jonas %2: 22. Spieler 3: 24.")};
-    // Each computer's turn is told on its own: the second does not replace
-    // the first before a screen reader has read it.
-    QTest::newRow("two computers around a human")
-        << Kinds{SeatKind::computer, SeatKind::human, SeatKind::computer, SeatKind::absent}
-        << QStringList{QStringLiteral("Spieler 1"), QString(), QStringLiteral("%1"), QStringLiteral("Spieler 4")}
-        << Seats{0, 1, 0, 0}
-        << QStringList{QStringLiteral("Spieler 2: Summe: 0."), QStringLiteral("Spieler 2: Kreuz 7, Summe: 7.")}
-        << QStringList{QStringLiteral("Kreuz 4, Pik 6, Kreuz 9, Summe: 19"), QStringLiteral("Kreuz 7, Summe: 7"),
-                       QStringLiteral("Pik Bube, Kreuz Ass, Summe: 21"), QStringLiteral("leer")}
-        << QStringList{QStringLiteral("Spieler 1: Kreuz 4, Pik 6, Kreuz 9, Summe: 19."),
-                       QStringLiteral("Spieler 3, %1: Pik Bube, Kreuz Ass, Summe: 21."),
-                       QStringLiteral("Runde beendet. Spieler 1: 19. Spieler 2: 7. Spieler 3, %1: 21.")};
-    QTest::newRow("human after an absent seat")
-        << Kinds{SeatKind::absent, SeatKind::computer, SeatKind::absent, SeatKind::human}
-        << QStringList{QStringLiteral("Lena"), QStringLiteral("  "), QStringLiteral("Dora"), QStringLiteral("Spieler 4 ")}
-        << Seats{0, 0, 0, 2}
-        << QStringList{QStringLiteral("Spieler 4: Summe: 0."), QStringLiteral("Spieler 4: Kreuz 7, Summe: 7."),
-                       QStringLiteral("Spieler 4: Kreuz 7, Pik Bube, Summe: 17.")}
-        << QStringList{QStringLiteral("leer"), QStringLiteral("Kreuz 4, Pik 6, Kreuz 9, Summe: 19"), QStringLiteral("leer"),
-                       QStringLiteral("Kreuz 7, Pik Bube, Summe: 17")}
-        << QStringList{QStringLiteral("Spieler 2: Kreuz 4, Pik 6, Kreuz 9, Summe: 19."),
-                       QStringLiteral("Runde beendet. Spieler 2: 19. Spieler 4: 17.")};
+    for (const uitest::FirstRound& round : uitest::firstRounds()) {
+        QStringList told = round.happening;
+        told.removeIf([](const QString& what) { return what.startsWith(QStringLiteral("asked ")); });
+        QTest::newRow(round.name) << round.kinds << round.names << round.yeses << round.questions
+                                  << QStringList(round.strips.begin(), round.strips.end()) << told;
+    }
 }
 
 void AccessibilityTest::stripsAndQuestionsInARound() {
@@ -255,24 +209,9 @@ void AccessibilityTest::stripsAndQuestionsInARound() {
     Forms forms;
     TForm1& form = *forms.form1;
     form.show();
-    ModalAnswers answers;
-    answerSeats(answers, kinds, names);
-    form.MI_NeueRunde->trigger();
-    QVERIFY(form.Spiel);
-
-    // The seat being asked: the humans in seat order, each until it says no.
-    int seat = 0;
-    const auto nextHuman = [&] {
-        do ++seat;
-        while (seat <= 4 && kinds[static_cast<std::size_t>(seat - 1)] != SeatKind::human);
-    };
-    nextHuman();
-    Seats left = yeses;
     QStringList asked;
     bool overSeen = false;
-    answers.otherwise([&](QWidget* dialog) {
-        QCOMPARE(dialog, F_KarteZiehen);
-        QVERIFY(seat <= 4);
+    uitest::playFirstRound(form, kinds, yeses, names, [&](int seat) {
         const bool over = !F_KarteZiehen->B_Ja->isEnabled();
         overSeen = overSeen || over;
         // Whichever button has the focus leads with the seat and its hand.
@@ -286,20 +225,10 @@ void AccessibilityTest::stripsAndQuestionsInARound() {
         const QString hand = spoken(stripsOf(form)[static_cast<std::size_t>(seat - 1)]);
         QVERIFY2(lead.contains(QStringLiteral(": ") + hand + u'.'), qPrintable(hand));
         // The visible dialog says what it always says.
-        QCOMPARE(accessible(dialog)->text(QAccessible::Name), QStringLiteral("Karte ziehen?"));
+        QCOMPARE(accessible(F_KarteZiehen)->text(QAccessible::Name), QStringLiteral("Karte ziehen?"));
         QCOMPARE(F_KarteZiehen->Label1->text(), QStringLiteral("Noch eine Karte ziehen?"));
-
-        int& yes = left[static_cast<std::size_t>(seat - 1)];
-        if (!over && yes != 0) {
-            --yes;
-            QTest::mouseClick(F_KarteZiehen->B_Ja, Qt::LeftButton);
-        } else {
-            QTest::mouseClick(F_KarteZiehen->B_Nein, Qt::LeftButton);
-            nextHuman();
-        }
     });
-    form.MI_neuesSpiel->trigger();
-    QCOMPARE(seat, 5);
+    if (QTest::currentTestFailed()) return;
     QCOMPARE(asked, questions);
     QCOMPARE(overSeen, yeses[0] < 0);
 

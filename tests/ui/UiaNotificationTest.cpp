@@ -5,7 +5,7 @@
 // order they happen, with the words the Notices show; and a system without
 // the function, which gets nothing and reports nothing. Windows only: the
 // stand-ins below take the place of uiautomationcore.dll's two functions.
-#include "ModalAnswers.h"
+#include "FirstRounds.h"
 #include "SeatAnswers.h"
 
 #include "platform/qt/Notice.h"
@@ -15,17 +15,14 @@
 #include "ui/Forms.h"
 
 #include <QApplication>
-#include <QLineEdit>
 #include <QRegularExpression>
 #include <QTest>
 
 #include <array>
 #include <vector>
 
-using uitest::answerSeats;
 using uitest::Kinds;
 using uitest::kDefaultSeats;
-using uitest::ModalAnswers;
 
 namespace {
 
@@ -87,37 +84,13 @@ HRESULT WINAPI standInRaise(platform::uia::Provider* on, int kind, int processin
     return S_OK;
 }
 
-// Plays the first round of a new game with the seats (and names) given, each human
-// answering "Ja" as often as yeses says while it may, then "Nein"; records
-// each run of questions in happened.
+// Plays the first round of a new game with the seats (and names) given, as
+// uitest::playFirstRound does; records each run of questions in happened.
 void playRound(TForm1& form, Kinds kinds, Seats yeses, const QStringList& names = {}) {
-    ModalAnswers answers;
-    answerSeats(answers, kinds, names);
-    form.MI_NeueRunde->trigger();
-    QVERIFY(form.Spiel);
-    int seat = 0;
-    const auto nextHuman = [&] {
-        do ++seat;
-        while (seat <= 4 && kinds[static_cast<std::size_t>(seat - 1)] != SeatKind::human);
-    };
-    nextHuman();
-    answers.otherwise([&](QWidget* dialog) {
-        QCOMPARE(dialog, F_KarteZiehen);
-        QVERIFY(seat <= 4);
+    uitest::playFirstRound(form, kinds, yeses, names, [](int seat) {
         const QString asked = QStringLiteral("asked Spieler %1").arg(seat);
         if (happened.isEmpty() || happened.last() != asked) happened.append(asked);
-        int& yes = yeses[static_cast<std::size_t>(seat - 1)];
-        if (F_KarteZiehen->B_Ja->isEnabled() && yes != 0) {
-            --yes;
-            QTest::mouseClick(F_KarteZiehen->B_Ja, Qt::LeftButton);
-        } else {
-            QTest::mouseClick(F_KarteZiehen->B_Nein, Qt::LeftButton);
-            nextHuman();
-        }
     });
-    form.MI_neuesSpiel->trigger();
-    QCOMPARE(seat, 5);
-    QCOMPARE(answers.unexpected(), 0);
 }
 
 }  // namespace
@@ -158,40 +131,13 @@ private slots:
 
 void UiaNotificationTest::raisedInOrder_data() {
     QTest::addColumn<Kinds>("kinds");
-    // As typed in the player entry; none: the entry's defaults stay.
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<Seats>("yeses");
     // In the order it happened: "asked Spieler N" for a seat's questions,
     // and the words of each notification.
     QTest::addColumn<QStringList>("happening");
-    // Every round is the first of a fresh game, whose deck deals Kreuz 4,
-    // Pik 6, Kreuz 9, Kreuz 7, Pik Bube, Kreuz Ass, Pik 4, Pik 7, Pik 5, ...
-    QTest::newRow("default seats, Ja once")
-        << kDefaultSeats << QStringList() << Seats{1, 0, 0, 0}
-        << QStringList{QStringLiteral("asked Spieler 1"),
-                       QStringLiteral("Spieler 2, Computer: Pik 6, Kreuz 9, Kreuz 7, Summe: 22."),
-                       QStringLiteral("Runde beendet. Spieler 1, Spieler: 4. Spieler 2, Computer: 22.")};
-    QTest::newRow("two humans over 21, names said as typed")
-        << Kinds{SeatKind::human, SeatKind::human, SeatKind::computer, SeatKind::absent}
-        << QStringList{QStringLiteral(" Łukasz "), QStringLiteral("Jonas %2"), QStringLiteral("Spieler 3"), QString()}
-        << Seats{-1, -1, 0, 0}
-        << QStringList{QStringLiteral("asked Spieler 1"), QStringLiteral("asked Spieler 2"),
-                       QStringLiteral("Spieler 3: Pik 5, Kreuz 10, Pik 9, Summe: 24."),
-                       QStringLiteral("Runde beendet. Spieler 1, Łukasz: 26. Spieler 2, Jonas %2: 22. Spieler 3: 24.")};
-    // The first computer's turn is raised before the human after it is asked.
-    QTest::newRow("two computers around a human")
-        << Kinds{SeatKind::computer, SeatKind::human, SeatKind::computer, SeatKind::absent}
-        << QStringList{QStringLiteral("Spieler 1"), QString(), QStringLiteral("%1"), QStringLiteral("Spieler 4")}
-        << Seats{0, 1, 0, 0}
-        << QStringList{QStringLiteral("Spieler 1: Kreuz 4, Pik 6, Kreuz 9, Summe: 19."), QStringLiteral("asked Spieler 2"),
-                       QStringLiteral("Spieler 3, %1: Pik Bube, Kreuz Ass, Summe: 21."),
-                       QStringLiteral("Runde beendet. Spieler 1: 19. Spieler 2: 7. Spieler 3, %1: 21.")};
-    QTest::newRow("human after an absent seat")
-        << Kinds{SeatKind::absent, SeatKind::computer, SeatKind::absent, SeatKind::human}
-        << QStringList{QStringLiteral("Lena"), QStringLiteral("  "), QStringLiteral("Dora"), QStringLiteral("Spieler 4 ")}
-        << Seats{0, 0, 0, 2}
-        << QStringList{QStringLiteral("Spieler 2: Kreuz 4, Pik 6, Kreuz 9, Summe: 19."), QStringLiteral("asked Spieler 4"),
-                       QStringLiteral("Runde beendet. Spieler 2: 19. Spieler 4: 17.")};
+    for (const uitest::FirstRound& round : uitest::firstRounds())
+        QTest::newRow(round.name) << round.kinds << round.names << round.yeses << round.happening;
 }
 
 // Each computer's turn is raised once, when it ends, before the next human

@@ -12,8 +12,8 @@ set -euo pipefail
 test_exe=$1
 dpi=$2
 here=$(cd "$(dirname "$0")" && pwd)
-. "$here/../support/private_xvfb.sh"
-. "$here/../support/wine_fonts.sh"
+. "$here/../../support/private_xvfb.sh"
+. "$here/wine_fonts.sh"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/kartello-dpi.XXXXXX")
 export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=

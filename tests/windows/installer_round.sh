@@ -38,8 +38,8 @@ fail() {
 }
 
 # Every wait has a bound, so that an error box fails the check in seconds.
-. "$(dirname "$0")/../support/private_xvfb.sh"
-. "$(dirname "$0")/../support/wine_fonts.sh"
+. "$(dirname "$0")/../../support/private_xvfb.sh"
+. "$(dirname "$0")/wine_fonts.sh"
 
 wait_until() {  # SECONDS WHAT COMMAND...
     local limit=$1 what=$2; shift 2

@@ -20,18 +20,19 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
-# Debian 13 with Wine 10 and what the round needs: an X server, a window
-# manager, XTest keys, Python for the driver, Wine's own fonts, and import
-# for a screenshot when a check fails.
-packages=wine64,xvfb,x11-utils,openbox,xdotool,python3,fonts-wine,imagemagick
+# The chroot's packages and the mirror it is made from, as every set-up
+# script takes them.
+# shellcheck source=../../scripts/packages.sh
+. "$here/../../scripts/packages.sh"
+packages=$(IFS=,; echo "${packages_uia_chroot[*]}")
 cache=${KARTELLO_CHROOT_CACHE:-/var/cache/kartello}
 root=$cache/trixie-wine-$(echo "$packages" | md5sum | cut -c1-12)
 
 prepare() {
     [ ! -x "$root/usr/lib/wine/wine64" ] || return 0
     local mirror
-    mirror=${KARTELLO_CHECK_MIRROR:-$(sed -n 's/^URIs: *\([^ ]*\).*/\1/p' /etc/apt/sources.list.d/debian.sources 2>/dev/null | head -n 1)}
-    [ -n "$mirror" ] || { echo "uia_round.sh: no mirror in /etc/apt/sources.list.d/debian.sources; set KARTELLO_CHECK_MIRROR" >&2; return 1; }
+    mirror=${KARTELLO_CHECK_MIRROR:-$(debian_mirror)} ||
+        { echo "uia_round.sh: no Debian mirror in /etc/apt's sources; set KARTELLO_CHECK_MIRROR" >&2; return 1; }
     mkdir -p "$cache"
     rm -rf "$root.new"
     echo "Making the Debian 13 chroot with Wine 10 in $root"
@@ -63,11 +64,11 @@ if [ -n "${UIA_EXPLORE_WINE8:-}" ]; then
     xvfb_pid= wm_pid=
     trap 'WINEPREFIX=$work/prefix /usr/lib/wine/wineserver -k 2>/dev/null || true
           for p in $wm_pid $xvfb_pid; do kill $p 2>/dev/null || true; done; rm -rf "$work"' EXIT
-    . "$here/../support/private_xvfb.sh"
+    . "$here/../../support/private_xvfb.sh"
     start_private_xvfb "$work"
-    openbox --sm-disable >"$work/openbox.log" 2>&1 &
-    wm_pid=$!
-    DISPLAY=$xvfb_display WINEPREFIX=$work/prefix WINEDLLOVERRIDES=mscoree,mshtml= \
+    export DISPLAY=$xvfb_display
+    start_private_openbox "$work"
+    WINEPREFIX=$work/prefix WINEDLLOVERRIDES=mscoree,mshtml= \
         timeout 600 python3 -B "$here/uia_round.py" "$game_dir" "$out/client/UiaClient.exe" \
         "$out/expected.json" "$out" --explore
     exit 0
@@ -96,17 +97,17 @@ timeout --kill-after=10 600 unshare "${user_namespace[@]}" --mount --net --pid -
     mount -t proc proc "$root/proc"
     mount --rbind /dev "$root/dev"
     mount -t tmpfs -o mode=1777 tmpfs "$root/tmp"
-    mkdir -p "$root/tmp/out" "$root/tmp/tests"
+    mkdir -p "$root/tmp/out" "$root/tmp/src"
     mount --bind "$out" "$root/tmp/out"
-    mount --bind -o ro "$here/.." "$root/tmp/tests"
+    mount --bind -o ro "$here/../.." "$root/tmp/src"
     exec chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/tmp/home LANG=C.UTF-8 \
         GAME="/tmp/out/${game#$out/}" bash -c "
         set -e
         mkdir -p /tmp/home /tmp/x
-        . /tmp/tests/support/private_xvfb.sh
+        . /tmp/src/support/private_xvfb.sh
         start_private_xvfb /tmp/x
         export DISPLAY=\$xvfb_display WINEPREFIX=/tmp/prefix WINEDLLOVERRIDES=mscoree,mshtml=
-        openbox --sm-disable >/tmp/x/openbox.log 2>&1 &
-        python3 -B /tmp/tests/windows/uia_round.py \"\$GAME\" /tmp/out/client/UiaClient.exe /tmp/out/expected.json /tmp/out
+        start_private_openbox /tmp/x
+        python3 -B /tmp/src/tests/windows/uia_round.py \"\$GAME\" /tmp/out/client/UiaClient.exe /tmp/out/expected.json /tmp/out
         "
     ' uia-round "$root" "$out" "$here" "$game_dir"

@@ -20,9 +20,6 @@ std::uint32_t cardColour(const std::string& fileName);
 // The test picture of that file: 71 x 96 in its colour, framed in black.
 std::vector<std::uint8_t> cardPicture(const std::string& fileName);
 
-// "Pik_2@2x.bmp" for "Pik_2.bmp".
-std::string detailFileName(const std::string& fileName);
-
 // A colour the detail of that file is drawn in: the card's colour inverted,
 // so that a pixel tells which of the two pictures the strip shows.
 std::uint32_t detailColour(const std::string& fileName);

@@ -6,6 +6,7 @@
 
 #include "cards/BmpEncoder.h"
 #include "model/Bilddateien.h"
+#include "model/U_Kartenspiel.h"
 #include "platform/BmpDecoder.h"
 #include "platform/DetailPicture.h"
 
@@ -35,11 +36,6 @@ std::vector<std::uint8_t> cardPicture(const std::string& fileName) {
         const bool frame = x == 0 || y == 0 || x == kWidth - 1 || y == kHeight - 1;
         return frame ? 0x000000u : fill;
     });
-}
-
-std::string detailFileName(const std::string& fileName) {
-    std::string name = fileName;
-    return name.insert(name.size() - 4, kDetailZusatz);
 }
 
 std::uint32_t detailColour(const std::string& fileName) { return cardColour(fileName) ^ 0xFFFFFFu; }
@@ -85,7 +81,7 @@ CardDirectory::~CardDirectory() {
 }
 
 void CardDirectory::writeDetails() const {
-    for (const std::string& name : cardFileNames()) write(detailFileName(name), detailPicture(name, cardPicture(name)));
+    for (const std::string& name : cardFileNames()) write(DetailDateiName(name), detailPicture(name, cardPicture(name)));
 }
 
 void CardDirectory::write(const std::string& fileName, const std::vector<std::uint8_t>& bytes) const {

@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 Kartello developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# For test scripts that need an X server of their own, and a window manager
-# on it; bash, sourced.
+# An X server of one's own, and a window manager on it, for the tests, the
+# benchmark and the scripts alike; bash, sourced.
 
 # start_private_xvfb FOLDER [WIDTHxHEIGHT]: starts Xvfb on a screen of that
 # size, 1280 x 1024 unless given, its log and
