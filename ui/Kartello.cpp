@@ -8,12 +8,14 @@
 #include <QApplication>
 
 #include <memory>
+#include <optional>
 
 int main(int argc, char** argv) {
     choosePlatform();
     if (const std::optional<int> status = answerCommandLine(argc, argv)) return *status;
     const std::unique_ptr<QApplication> application = makeApplication(argc, argv);
     setUpApplication(*application);
+    if (const std::optional<int> status = refuseWhatQtLeft(argc, argv)) return *status;
     Forms forms;
     forms.form1->show();
     return application->exec();
