@@ -216,7 +216,12 @@ void CommandLineTest::answersWithoutAWindow() {
     if (err.isEmpty()) {
         QCOMPARE(game->err, QString());
     } else {
-        QVERIFY2(QRegularExpression(err).match(game->err).hasMatch(), qPrintable(game->err));
+        // Where Qt made its application before the game refused what it
+        // left, what Qt said meanwhile is passed on as Qt said it (under
+        // Wine, that it could not set the DPI awareness): the game's own
+        // words are the line looked at.
+        const QString said = status == 2 ? gameLines(game->err).join(QLatin1Char('\n')) + u'\n' : game->err;
+        QVERIFY2(QRegularExpression(err).match(said).hasMatch(), qPrintable(game->err));
         QVERIFY2(game->err.contains(errMentions), qPrintable(game->err));
         QVERIFY2(errLacks.isEmpty() || !game->err.contains(errLacks), qPrintable(game->err));
     }
