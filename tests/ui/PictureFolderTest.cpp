@@ -3,6 +3,7 @@
 // Which folder the game reads its pictures from: the current one where it
 // holds any of them, otherwise the game's own; and the game built from it.
 #include "ModalAnswers.h"
+#include "SeatAnswers.h"
 
 #include "model/U_Kartenspiel.h"
 #include "support/CardDirectory.h"
@@ -44,14 +45,6 @@ QStringList allPictures() {
     QStringList names;
     for (const std::string& name : testsupport::cardFileNames()) names << QString::fromStdString(name);
     return names;
-}
-
-// The player entry's defaults: seat 1 a human, seat 2 the computer.
-void answerSeatsWithOk(ModalAnswers& answers) {
-    answers.then([](QWidget* dialog) {
-        QCOMPARE(dialog, F_Spielereingabe);
-        QTest::mouseClick(F_Spielereingabe->BitBtn1, Qt::LeftButton);
-    });
 }
 
 }  // namespace
@@ -148,7 +141,7 @@ void PictureFolderTest::aGameReadsTheChosenFolderOnly() {
         QVERIFY(!form.Spiel);
         return;
     }
-    answerSeatsWithOk(answers);
+    uitest::answerSeats(answers, uitest::kDefaultSeats);
     form.MI_NeueRunde->trigger();
     answers.then([](QWidget* dialog) {
         QCOMPARE(dialog, F_KarteZiehen);
