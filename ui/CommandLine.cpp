@@ -79,8 +79,9 @@ std::optional<int> answerCommandLine(int argc, char** argv) {
     if (!help && !version && !platformWithoutName && noDisplay.isEmpty()) return std::nullopt;
 
     const Speaking speaking(argc, argv);
+    // Made again under the translation, which its options' descriptions
+    // are taken in.
     Parser answer;
-    answer.parser.parse(arguments);
     if (help) {
         QString text = answer.parser.helpText();
         // Which options Qt itself takes depends on its version and on the
