@@ -39,9 +39,9 @@ std::string DetailDateiName(std::string_view bilddatei) {
     return name.insert(name.size() - kEnding.size(), kDetailZusatz);
 }
 
-TKarte::TKarte(std::uint8_t rang, std::uint8_t farbe)
+TKarte::TKarte(std::uint8_t rang, std::uint8_t farbe, const std::string& ordner)
     : Bild(std::make_unique<platform::Bitmap>()), Farbe(farbe), Rang(rang) {
-    Bild->loadFromFile(BilddateiName(rang, farbe));
+    Bild->loadFromFile(BilddateiName(rang, farbe), ordner);
 }
 
 TKarte::~TKarte() = default;
@@ -60,13 +60,13 @@ void TKarte::ZeichneAuf(int x, int y, platform::Strip& strip) const {
 
 // The order in which the cards are built, together with Zufallszahl, fixes
 // every deal of every run: changing either changes all of them.
-TKartenspiel::TKartenspiel(bool mitDetail) {
+TKartenspiel::TKartenspiel(bool mitDetail, const std::string& ordner) {
     platform::PicturePool pool;
     std::int64_t pictureBytes = 0;
     std::int64_t detailBytes = 0;
     for (std::uint8_t farbe = 0; farbe <= 3; ++farbe)
         for (std::uint8_t rang = 0; rang <= 12; ++rang) {
-            auto karte = std::make_unique<TKarte>(rang, farbe);
+            auto karte = std::make_unique<TKarte>(rang, farbe, ordner);
             const platform::Bitmap& bild = *karte->Bild;
             // Counted before sharing: the bound is what the files claim, so
             // it holds whether or not they happen to be equal.
@@ -80,7 +80,7 @@ TKartenspiel::TKartenspiel(bool mitDetail) {
                 if (gleiche != nullptr && karte->Bild->sharesPixelsWith(*gleiche->Bild)) {
                     karte->Bild->shareDetailOf(*gleiche->Bild);
                 } else {
-                    karte->Bild->loadDetailFromFile(DetailDateiName(rang, farbe));
+                    karte->Bild->loadDetailFromFile(DetailDateiName(rang, farbe), ordner);
                     if (const platform::Image* detail = karte->Bild->detail()) {
                         const std::int64_t bytes = std::int64_t{detail->width} * detail->height * 4;
                         if (detailBytes + bytes > kMaxDeckPictureBytes)

@@ -25,9 +25,10 @@ std::int32_t Zufallszahl(std::int32_t n);
 
 class TKarte : public platform::LiveCount<TKarte> {
 public:
-    // Rank first. Loads the picture from the current directory; a failed
-    // load releases the picture and passes the error on.
-    TKarte(std::uint8_t rang, std::uint8_t farbe);
+    // Rank first. Loads the picture from the folder ordner, or from the
+    // current directory where it is empty; a failed load releases the
+    // picture and passes the error on.
+    TKarte(std::uint8_t rang, std::uint8_t farbe, const std::string& ordner = {});
     ~TKarte();
 
     std::int32_t Wert() const;
@@ -75,7 +76,8 @@ public:
     // no error, and neither is one that would take the details of the deck
     // together past kMaxDeckPictureBytes: that card is drawn from its
     // picture alone.
-    explicit TKartenspiel(bool mitDetail = false);
+    // ordner is the folder of the pictures, or empty for the current one.
+    explicit TKartenspiel(bool mitDetail = false, const std::string& ordner = {});
     ~TKartenspiel();
 
     void Mischen();

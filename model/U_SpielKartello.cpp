@@ -3,7 +3,7 @@
 #include "U_SpielKartello.h"
 
 TSpiel::TSpiel(const std::array<platform::Strip*, 4>& strips, const UserInterface& ui)
-    : Kartenspiel(std::make_unique<TKartenspiel>(ui.denseScreen && ui.denseScreen())),
+    : Kartenspiel(std::make_unique<TKartenspiel>(ui.denseScreen && ui.denseScreen(), ui.pictureFolder)),
       computerTurnEnded_(ui.computerTurnEnded),
       roundEnded_(ui.roundEnded) {
     // How the dialog was closed is deliberately not looked at.

@@ -51,6 +51,9 @@ struct UserInterface {
     SeatEntryOperation seatEntry;
     // Left empty: no, and the deck reads its pictures alone.
     DenseScreenQuestion denseScreen;
+    // The folder each new game's deck reads its pictures from; empty for the
+    // current folder.
+    std::string pictureFolder;
     // Either may be left empty: nothing is told then.
     TurnReport computerTurnEnded;
     RoundReport roundEnded;

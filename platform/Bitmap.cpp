@@ -38,8 +38,9 @@ private:
     int fd_;
 };
 
-std::vector<std::uint8_t> readWholeFile(const std::string& fileName) {
-    FileDescriptor file(openPictureForReading(fileName));
+std::vector<std::uint8_t> readWholeFile(const std::string& fileName, const std::string& folder) {
+    // Both file systems take '/' between a folder and a name.
+    FileDescriptor file(openPictureForReading(folder.empty() ? fileName : folder + '/' + fileName));
     struct stat info {};
     if (file.get() < 0 || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode))
         throw FileOpenError(fileName);
@@ -88,17 +89,17 @@ std::shared_ptr<const Image> Bitmap::emptyImage() {
     return empty;
 }
 
-void Bitmap::loadFromFile(const std::string& fileName) {
-    const std::vector<std::uint8_t> bytes = readWholeFile(fileName);
+void Bitmap::loadFromFile(const std::string& fileName, const std::string& folder) {
+    const std::vector<std::uint8_t> bytes = readWholeFile(fileName, folder);
     image_ = std::make_shared<const Image>(decodeBmp(bytes));
     detail_.reset();  // it belonged to the picture just replaced
 }
 
-void Bitmap::loadDetailFromFile(const std::string& fileName) noexcept {
+void Bitmap::loadDetailFromFile(const std::string& fileName, const std::string& folder) noexcept {
     detail_.reset();
     if (empty() || width() > kMaxBmpSide / 2 || height() > kMaxBmpSide / 2) return;
     try {
-        const std::vector<std::uint8_t> bytes = readWholeFile(fileName);
+        const std::vector<std::uint8_t> bytes = readWholeFile(fileName, folder);
         // The cheap refusals first: the record, then the size in the header,
         // and only then the pixels.
         if (!carriesPartnerRecord(bytes, *image_) || !holdsAllPixels(bytes, 2 * width(), 2 * height())) return;

@@ -23,7 +23,9 @@ public:
     // decodes it. Throws FileOpenError, InvalidBitmapError or StreamReadError;
     // on error the picture keeps what it held before. An empty file gives an
     // empty picture. A new picture has no detail.
-    void loadFromFile(const std::string& fileName);
+    // The file is FOLDER/FILENAME, or FILENAME in the current folder where
+    // FOLDER is empty; an error names FILENAME alone, as the game built it.
+    void loadFromFile(const std::string& fileName, const std::string& folder = {});
 
     int width() const { return image_->width; }
     int height() const { return image_->height; }
@@ -41,7 +43,7 @@ public:
     // file, or none, or one that cannot be read, leaves no detail, and says
     // nothing: this picture alone is still the whole card. A file that
     // passes all that but not its decoding is not looked at further either.
-    void loadDetailFromFile(const std::string& fileName) noexcept;
+    void loadDetailFromFile(const std::string& fileName, const std::string& folder = {}) noexcept;
     // Takes the detail of a picture that shares this one's pixels, as a deck
     // does for the suits that reuse another suit's files.
     void shareDetailOf(const Bitmap& same);

@@ -26,6 +26,8 @@ QString missingDisplay(const QString& platform);
 // gone, a plugin that cannot load), the game says so in one line, with Qt's
 // reason, and ends with status 1, where Qt would abort. What Qt says while the
 // application is made is held until then, and passed on once it stands.
+// Qt takes the options it knows out of argc and argv. It may be called again
+// once the application it made is gone.
 std::unique_ptr<QApplication> makeApplication(int& argc, char** argv);
 
 // Writes TEXT to standard output or standard error (STREAM), for the

@@ -31,21 +31,29 @@ QString missingDisplay(const QString& platform) {
     QString names = platform.isEmpty() ? qEnvironmentVariable("QT_QPA_PLATFORM") : platform;
     // With nothing named, Qt tries the desktop's window systems.
     if (names.trimmed().isEmpty()) names = QStringLiteral("xcb;wayland");
-    const bool x11 = !qEnvironmentVariableIsEmpty("DISPLAY");
-    const bool wayland = waylandThere();
+    // What each window system asked for lacks, in the order Qt tries them.
+    QStringList lacking;
     for (const QString& entry : names.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const QString name = entry.section(QLatin1Char(':'), 0, 0).trimmed();
         if (name == QLatin1String("xcb")) {
-            if (x11) return {};
+            if (!qEnvironmentVariableIsEmpty("DISPLAY")) return {};
+            lacking << QStringLiteral("für X11 ist DISPLAY leer");
         } else if (name.startsWith(QLatin1String("wayland"))) {
-            if (wayland) return {};
+            if (waylandThere()) return {};
+            lacking << (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")
+                            ? QStringLiteral("für Wayland kein Socket: WAYLAND_DISPLAY und XDG_RUNTIME_DIR sind leer")
+                            : QStringLiteral("für Wayland kein Socket: WAYLAND_DISPLAY ist leer, und in %1 liegt "
+                                             "kein wayland-0")
+                                  .arg(qEnvironmentVariable("XDG_RUNTIME_DIR")));
         } else {
             return {};  // offscreen, vnc, eglfs …: Qt alone can tell
         }
     }
+    lacking.removeDuplicates();
     return QStringLiteral(
-        "kein Bildschirm für das Fenster (DISPLAY und WAYLAND_DISPLAY sind leer); "
-        "starten Sie Kartello in der grafischen Sitzung, aus dem Anwendungsmenü oder einem Terminal darin.");
+               "kein Bildschirm für das Fenster (%1); "
+               "starten Sie Kartello in der grafischen Sitzung, aus dem Anwendungsmenü oder einem Terminal darin.")
+        .arg(lacking.join(QStringLiteral("; ")));
 }
 
 void writeToTerminal(std::FILE* stream, const QString& text) {

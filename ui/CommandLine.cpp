@@ -13,94 +13,112 @@
 
 namespace {
 
-// Qt's own options, which QApplication takes out of argv once it is made:
-// the parser must know them only so as not to call them wrong. Those that
-// take a value say so, so that the value is not taken for an argument.
-constexpr const char* kQtOptionsWithValue[] = {
-    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon",
-    "qwindowtitle", "session", "display", "geometry", "title", "icon", "name", "visual", "style",
-    "stylesheet", "qmljsdebugger", "dialogs", "fontengine"};
-constexpr const char* kQtFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
-
+// The game's own options: --help and --version.
 struct Parser {
     QCommandLineParser parser;
     QCommandLineOption help;
     QCommandLineOption version;
 
     Parser() : help(parser.addHelpOption()), version(parser.addVersionOption()) {
-        // Qt's options have one dash and a word, as every Qt program's do.
+        // One dash and a word is one option, as Qt's own options are written.
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         parser.setApplicationDescription(QStringLiteral(
             "Kartello, ein Kartenspiel: bis zu vier Plätze ziehen Karten bis 21.\n"
+            "Die 26 Kartenbilder (Pik_2.bmp … Kreuz_Ass.bmp) liest es aus dem Ordner, in dem es "
+            "gestartet wird, wenn dort auch nur eines von ihnen liegt, und sonst aus seinem eigenen "
+            "Bilderordner.\n"
             "Die Optionen von Qt (-platform NAME, -style NAME, -reverse …) gelten wie in jedem "
             "Qt-Programm."));
-        for (const char* name : kQtOptionsWithValue) {
-            QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
-            option.setFlags(QCommandLineOption::HiddenFromHelp);
-            parser.addOption(option);
-        }
-        for (const char* name : kQtFlags) {
-            QCommandLineOption option(QString::fromLatin1(name));
-            option.setFlags(QCommandLineOption::HiddenFromHelp);
-            parser.addOption(option);
-        }
     }
 };
 
-void print(std::FILE* stream, const QString& text) { writeToTerminal(stream, text); }
+QStringList argumentList(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+const QString kName = QStringLiteral("Kartello");
+
+// Qt's words in German need an application to carry the translation.
+struct Speaking {
+    int count;
+    QCoreApplication core;
+    Speaking(int argc, char** argv) : count(argc), core(count, argv) {
+        QCoreApplication::setApplicationName(kName);
+        QCoreApplication::setApplicationVersion(QStringLiteral(KARTELLO_VERSION));
+        loadQtTranslation(core);
+    }
+};
 
 }  // namespace
 
 std::optional<int> answerCommandLine(int argc, char** argv) {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-
-    // A plain start, the usual case, costs one parse and no application.
-    {
-        Parser plain;
-        if (plain.parser.parse(arguments) && plain.parser.positionalArguments().isEmpty() &&
-            !plain.parser.isSet(plain.help) && !plain.parser.isSet(plain.version) &&
-            !plain.parser.isSet(QStringLiteral("help-all")) &&
-            missingDisplay(plain.parser.value(QStringLiteral("platform"))).isEmpty())
-            return std::nullopt;
+    // The window system named by -platform, whose display is looked for. Qt
+    // takes the word after it as the name, whatever it is, and two dashes as
+    // one; a -platform at the end, which Qt would drop unseen, names none.
+    QString platform;
+    bool platformWithoutName = false;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (argument != "-platform" && argument != "--platform") continue;
+        if (i + 1 == argc)
+            platformWithoutName = true;
+        else
+            platform = QString::fromLocal8Bit(argv[++i]);
     }
 
-    // Anything else is answered in Qt's words in German: the parse again,
-    // under an application that carries the translation.
-    int count = argc;
-    QCoreApplication core(count, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Kartello"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(KARTELLO_VERSION));
-    loadQtTranslation(core);
+    // Only asked about the game's own options here: the others are left to
+    // Qt, and to refuseWhatQtLeft.
+    const QStringList arguments = argumentList(argc, argv);
+    Parser plain;
+    plain.parser.parse(arguments);
+    const bool help = plain.parser.isSet(plain.help) || plain.parser.isSet(QStringLiteral("help-all"));
+    const bool version = plain.parser.isSet(plain.version);
+    const QString noDisplay = missingDisplay(platform);
+    if (!help && !version && !platformWithoutName && noDisplay.isEmpty()) return std::nullopt;
+
+    const Speaking speaking(argc, argv);
+    // Made again under the translation, which its options' descriptions
+    // are taken in.
     Parser answer;
-    const QString name = QStringLiteral("Kartello");
-    if (!answer.parser.parse(arguments)) {
-        print(stderr, QStringLiteral("%1: %2 (Kartello --help nennt die Optionen)\n")
-                          .arg(name, answer.parser.errorText()));
-        return 2;
-    }
-    if (!answer.parser.positionalArguments().isEmpty()) {
-        print(stderr, QStringLiteral("%1: unerwartetes Argument „%2“ (Kartello --help nennt die Optionen)\n")
-                          .arg(name, answer.parser.positionalArguments().constFirst()));
-        return 2;
-    }
-    if (answer.parser.isSet(answer.help) || answer.parser.isSet(QStringLiteral("help-all"))) {
+    if (help) {
         QString text = answer.parser.helpText();
-        // Qt's help of its own options needs a QApplication, which needs a
-        // display: their names at least.
-        if (answer.parser.isSet(QStringLiteral("help-all"))) {
-            text += QStringLiteral("\nOptionen von Qt (siehe qt6options(7)):\n ");
-            for (const char* name : kQtOptionsWithValue) text += QStringLiteral(" -%1 WERT").arg(QLatin1String(name));
-            for (const char* name : kQtFlags) text += QStringLiteral(" -%1").arg(QLatin1String(name));
-            text += QLatin1Char('\n');
-        }
-        print(stdout, text);
+        // Which options Qt itself takes depends on its version and on the
+        // window system: only Qt, once it runs on one, could list them.
+        if (plain.parser.isSet(QStringLiteral("help-all")))
+            text += QStringLiteral("\nQt nimmt seine eigenen Optionen selbst, so wie die laufende Qt-Version und "
+                                   "ihr Fenstersystem sie kennen: siehe QGuiApplication und QApplication in der "
+                                   "Dokumentation von Qt.\n");
+        writeToTerminal(stdout, text);
         return 0;
     }
-    if (answer.parser.isSet(answer.version)) {
-        print(stdout, QStringLiteral("Kartello %1\n").arg(QStringLiteral(KARTELLO_VERSION)));
+    if (version) {
+        writeToTerminal(stdout, QStringLiteral("%1 %2\n").arg(kName, QStringLiteral(KARTELLO_VERSION)));
         return 0;
     }
-    print(stderr, QStringLiteral("%1: %2\n").arg(name, missingDisplay(answer.parser.value(QStringLiteral("platform")))));
+    if (platformWithoutName) {
+        writeToTerminal(stderr, QStringLiteral("%1: -platform ohne den Namen eines Fenstersystems "
+                                               "(Kartello --help nennt die Optionen)\n")
+                                    .arg(kName));
+        return 2;
+    }
+    writeToTerminal(stderr, QStringLiteral("%1: %2\n").arg(kName, noDisplay));
     return 1;
+}
+
+std::optional<int> refuseWhatQtLeft(int argc, char** argv) {
+    const QStringList arguments = argumentList(argc, argv);
+    Parser left;
+    if (!left.parser.parse(arguments)) {
+        writeToTerminal(stderr, QStringLiteral("%1: %2 (Kartello --help nennt die Optionen)\n")
+                                    .arg(kName, left.parser.errorText()));
+        return 2;
+    }
+    if (!left.parser.positionalArguments().isEmpty()) {
+        writeToTerminal(stderr, QStringLiteral("%1: unerwartetes Argument „%2“ (Kartello --help nennt die Optionen)\n")
+                                    .arg(kName, left.parser.positionalArguments().constFirst()));
+        return 2;
+    }
+    return std::nullopt;
 }

@@ -80,7 +80,11 @@ std::unique_ptr<QApplication> makeApplication(int& argc, char** argv) {
     {
         const std::lock_guard lock(held.mutex);
         held.active = true;
-        held.previous = qInstallMessageHandler(holdOrGiveUp);
+        // Installed once, however often the game makes an application: on a
+        // later call the handler found is this one, and keeping it as the
+        // one before would pass each message on to itself without end.
+        const QtMessageHandler before = qInstallMessageHandler(holdOrGiveUp);
+        if (before != holdOrGiveUp) held.previous = before;
     }
     auto application = std::make_unique<QApplication>(argc, argv);
     std::vector<HeldMessage> messages;

@@ -92,8 +92,15 @@ void closeModalWindows() {
 
 }  // namespace
 
+void TForm1::setPictureFolder(const QString& folder) {
+    // UTF-8: what Windows's file names are converted from, and what Qt takes
+    // the local file names for elsewhere.
+    pictureFolder_ = folder.toStdString();
+}
+
 UserInterface TForm1::dialogs() {
     UserInterface ui;
+    ui.pictureFolder = pictureFolder_;
     // Once a close waits, the remaining questions answer no unseen, so that
     // the round ends without another dialog and the close follows at once.
     ui.drawCard = [this](const SeatHand& asked, bool takingAllowed) {

@@ -15,10 +15,12 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QString>
 
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -47,6 +49,10 @@ public:
     void MI_NeueRundeClick();
     void MI_neuesSpielClick();
 
+    // The folder every new game reads its pictures from (choosePictureFolder);
+    // empty, as at first, for the current folder.
+    void setPictureFolder(const QString& folder);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -64,6 +70,8 @@ private:
     // replaced before it has been read.
     std::array<platform::Notice*, 4> turnNotices_{};
     platform::Notice* roundNotice_ = nullptr;
+    // In the file names' encoding of the platform layer, UTF-8.
+    std::string pictureFolder_;
     // The names typed for the current game, which its seats are spoken by.
     TypedNames typedNames_;
     // A handler is running; it may sit in a modal window's event loop, where

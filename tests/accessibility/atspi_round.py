@@ -3,11 +3,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Plays a round of Kartello as a screen reader's user would, by AT-SPI alone.
 
-    atspi_round.py GAME EXPECTED_JSON [TREE_DIR]
+    atspi_round.py [--in FOLDER] GAME EXPECTED_JSON [TREE_DIR]
 
 Runs inside a D-Bus session of its own (atspi_round.sh starts it) with
 DISPLAY set: starts the accessibility bus, then the game in its own folder,
-where its card pictures are. Through accessible actions only it builds a game
+where its card pictures are, as its desktop entry and ./build.sh run start
+it, or in FOLDER. Through accessible actions only it builds a game
 with the player entry's defaults (Datei, Neue Spielrunde, OK), plays a round
 (Spiel, Neues Spiel), answers the first question "Ja" and the second "Nein",
 and checks the words each question leads its buttons with, each strip's text
@@ -202,12 +203,19 @@ def dump(root, path):
 
 
 def main():
-    if len(sys.argv) not in (3, 4):
-        fail("usage: atspi_round.py GAME EXPECTED_JSON [TREE_DIR]")
-    game = os.path.realpath(sys.argv[1])
-    with open(sys.argv[2], encoding="utf-8") as source:
+    arguments = sys.argv[1:]
+    folder = None
+    if arguments[:1] == ["--in"] and len(arguments) > 1:
+        folder = arguments[1]
+        arguments = arguments[2:]
+    if len(arguments) not in (2, 3):
+        fail("usage: atspi_round.py [--in FOLDER] GAME EXPECTED_JSON [TREE_DIR]")
+    game = os.path.realpath(arguments[0])
+    with open(arguments[1], encoding="utf-8") as source:
         expected = json.load(source)
-    tree_dir = sys.argv[3] if len(sys.argv) == 4 else None
+    tree_dir = arguments[2] if len(arguments) == 3 else None
+    if folder is None:
+        folder = os.path.dirname(game)
     if not os.environ.get("DISPLAY"):
         fail("no DISPLAY")
 
@@ -233,8 +241,7 @@ def main():
 
         environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
         environment.pop("QT_SCALE_FACTOR", None)
-        # The game finds its card pictures by relative name in its own folder.
-        process = subprocess.Popen([game], cwd=os.path.dirname(game), env=environment)
+        process = subprocess.Popen([game], cwd=folder, env=environment)
         play(pyatspi, process, expected, tree_dir, changes)
     finally:
         # Whatever ended the round, nothing it started outlives the test.

@@ -4,13 +4,20 @@
 # Plays a round of Kartello by AT-SPI alone, as a screen reader would, on an
 # X server and a D-Bus session of its own, and checks what the strips and the
 # question say against what a player must hear (expected_round.json).
-#   atspi_round.sh GAME EXPECTED_JSON [TREE_DIR]
-# With TREE_DIR, the accessible tree at the first question and after the
-# round are written there.
+#   atspi_round.sh [--elsewhere] GAME EXPECTED_JSON [TREE_DIR]
+# The game starts in its own folder, as its desktop entry starts it; with
+# --elsewhere in an empty folder, as from a terminal anywhere, where it must
+# find its own pictures. With TREE_DIR, the accessible tree at the first
+# question and after the round are written there.
 # A missing part (X server, D-Bus, the accessibility bus, pyatspi) is a
 # failure, not a reason to skip: ./build.sh installs all of them.
 set -euo pipefail
 
+elsewhere=false
+if [ "${1:-}" = --elsewhere ]; then
+    elsewhere=true
+    shift
+fi
 game=$(realpath "$1")
 expected=$(realpath "$2")
 tree_dir=("${@:3}")
@@ -18,6 +25,11 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/x_session.sh"
 
 start_x_session
+folder=()
+if $elsewhere; then
+    mkdir "$work/elsewhere"
+    folder=(--in "$work/elsewhere")
+fi
 
 timeout --kill-after=10 200 dbus-run-session -- \
-    /usr/bin/python3 "$here/atspi_round.py" "$game" "$expected" "${tree_dir[@]}"
+    /usr/bin/python3 "$here/atspi_round.py" "${folder[@]}" "$game" "$expected" "${tree_dir[@]}"

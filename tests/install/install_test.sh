@@ -12,13 +12,16 @@
 # the AppStream metainfo pass their validators without a single remark; that
 # the entry's Exec= is the installed game and its Path= the installed card
 # folder, whose 26 pictures and their 26 details decode with our loader to the build's own
-# (CARDS_CHECK); and that the installed game started there shows its main
-# window, on an X server of the test's own. Every missing tool or file is a
+# (CARDS_CHECK); that the installed game started there shows its main
+# window, on an X server of the test's own; and that started in an empty
+# folder, as from a terminal anywhere, it plays the round it plays from the
+# menu with its own pictures (the screen-reader test's round). Every missing tool or file is a
 # failure: build.sh installs all of them.
 set -euo pipefail
 
+here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=../../support/private_xvfb.sh
-. "$(dirname "$0")/../../support/private_xvfb.sh"
+. "$here/../../support/private_xvfb.sh"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 step() { echo "== $*"; }
@@ -172,6 +175,10 @@ check_installed() {
     wait "$game_pid" || true
     game_pid=
     echo "ok: $game showed its window, running in $card_dir"
+
+    bash "$here/../accessibility/atspi_round.sh" --elsewhere "$root$game" "$here/../accessibility/expected_round.json" ||
+        fail "the installed Kartello, started in an empty folder, did not play the round it plays from the menu"
+    echo "ok: $game, started in an empty folder, played the round with its own pictures"
 }
 
 # An X server for the installed game alone.

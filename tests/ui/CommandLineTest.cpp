@@ -7,7 +7,10 @@
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 namespace {
 
@@ -42,16 +45,79 @@ const QString kHelp = QStringLiteral(R"(^\S+ .*Kartello.*\n(.*\n)*.*\s-h, --help
 // One line, naming the game.
 const QString kOneLine = QStringLiteral(R"(^Kartello: [^\n]+\n$)");
 
+// The game's own lines in what it wrote, leaving out Qt's (such as that
+// -testability found no testability library).
+QStringList gameLines(const QString& text) {
+    QStringList lines;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        if (line.startsWith(QLatin1String("Kartello: "))) lines << line;
+    return lines;
+}
+
+QString runtimeDir;  // a private XDG_RUNTIME_DIR, as a session has one
+
+// A window system that needs no display, where Qt can take its options: only
+// once the application is made is it known which those are. Windows has
+// its own window system everywhere.
+QStringList anyPlatform() {
+#ifdef Q_OS_WIN
+    return {};
+#else
+    return {QStringLiteral("QT_QPA_PLATFORM=offscreen"), QStringLiteral("XDG_RUNTIME_DIR=") + runtimeDir};
+#endif
+}
+
+struct Finished {
+    int status;
+    QString out, err;
+};
+
+// The game run with ARGUMENTS under the environment CHANGES, to its end.
+std::optional<Finished> run(const QStringList& arguments, const QStringList& changes) {
+    QProcess game;
+    game.setProcessEnvironment(environment(changes));
+    game.start(gamePath(), arguments);
+    if (!game.waitForStarted(30000)) {
+        qWarning() << game.errorString();
+        return std::nullopt;
+    }
+    // Every answer comes at once; a game that opened its window instead
+    // would not end by itself.
+    if (!game.waitForFinished(60000)) {
+        game.kill();
+        game.waitForFinished();
+        qWarning("the game did not end by itself: it started instead of answering");
+        return std::nullopt;
+    }
+    if (game.exitStatus() != QProcess::NormalExit) {  // no abort, no crash
+        qWarning("the game crashed");
+        return std::nullopt;
+    }
+    return Finished{game.exitCode(),
+                    QString::fromLocal8Bit(game.readAllStandardOutput()).remove(QLatin1Char('\r')),
+                    QString::fromLocal8Bit(game.readAllStandardError()).remove(QLatin1Char('\r'))};
+}
+
 }  // namespace
 
 class CommandLineTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() {
+        QVERIFY(runtime_.isValid());
+        QVERIFY(QFile::setPermissions(runtime_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        runtimeDir = runtime_.path();
+    }
     void answersWithoutAWindow_data();
     void answersWithoutAWindow();
+    void qtTakesItsOwnOptions_data();
+    void qtTakesItsOwnOptions();
 #ifndef Q_OS_WIN
     void qtsOwnPlatformStillStartsTheGame();
 #endif
+
+private:
+    QTemporaryDir runtime_;
 };
 
 void CommandLineTest::answersWithoutAWindow_data() {
@@ -61,50 +127,70 @@ void CommandLineTest::answersWithoutAWindow_data() {
     QTest::addColumn<QString>("out");  // a pattern, or the exact text for the version
     QTest::addColumn<QString>("err");  // a pattern; empty for nothing at all
     QTest::addColumn<QString>("errMentions");
+    QTest::addColumn<QString>("errLacks");  // empty for anything
 
     const QStringList none;
     const QString nothing;
-    QTest::newRow("--help") << QStringList{"--help"} << none << 0 << kHelp << nothing << nothing;
-    QTest::newRow("-h") << QStringList{"-h"} << none << 0 << kHelp << nothing << nothing;
-    // The same, and Qt's options by name.
+    QTest::newRow("--help") << QStringList{"--help"} << none << 0 << kHelp << nothing << nothing << nothing;
+    QTest::newRow("-h") << QStringList{"-h"} << none << 0 << kHelp << nothing << nothing << nothing;
+    // The same, and a word on Qt's options.
     QTest::newRow("--help-all") << QStringList{"--help-all"} << none << 0
-                                << kHelp + QStringLiteral(R"((.*\n)*.* -platform \S+ .* -reverse)") << nothing
-                                << nothing;
-    QTest::newRow("--version") << QStringList{"--version"} << none << 0 << kVersionLine << nothing << nothing;
-    QTest::newRow("-v") << QStringList{"-v"} << none << 0 << kVersionLine << nothing << nothing;
-    QTest::newRow("unknown option") << QStringList{"--bogus"} << none << 2 << nothing << kOneLine << "bogus";
+                                << kHelp + QStringLiteral(R"((.*\n)*Qt nimmt seine eigenen Optionen selbst)")
+                                << nothing << nothing << nothing;
+    QTest::newRow("--version") << QStringList{"--version"} << none << 0 << kVersionLine << nothing << nothing
+                               << nothing;
+    QTest::newRow("-v") << QStringList{"-v"} << none << 0 << kVersionLine << nothing << nothing << nothing;
+    // What neither Qt nor the game takes, once Qt has taken its own.
+    QTest::newRow("unknown option") << QStringList{"--bogus"} << anyPlatform() << 2 << nothing << kOneLine
+                                    << "bogus" << nothing;
     QTest::newRow("unknown single-dash option")
-        << QStringList{"-bogus"} << none << 2 << nothing << kOneLine << "bogus";
-    QTest::newRow("an argument") << QStringList{"Karten"} << none << 2 << nothing << kOneLine << "Karten";
-    QTest::newRow("Qt's option without its value")
-        << QStringList{"-platform"} << none << 2 << nothing << kOneLine << "platform";
-    // Qt's options are Qt's: known, and their values no arguments.
+        << QStringList{"-bogus"} << anyPlatform() << 2 << nothing << kOneLine << "bogus" << nothing;
+    QTest::newRow("an argument") << QStringList{"Karten"} << anyPlatform() << 2 << nothing << kOneLine << "Karten"
+                                 << nothing;
+    // Qt's option without its value: what Qt leaves is refused.
+    QTest::newRow("-style without its name")
+        << QStringList{"-style"} << anyPlatform() << 2 << nothing << kOneLine << "style" << nothing;
+    // -platform names the window system whose display is looked for.
+    QTest::newRow("-platform without its name")
+        << QStringList{"-platform"} << none << 2 << nothing << kOneLine << "platform" << nothing;
     QTest::newRow("--version after Qt's options")
         << QStringList{"-platform", "offscreen", "-style", "Fusion", "-reverse", "--version"} << none << 0
-        << kVersionLine << nothing << nothing;
+        << kVersionLine << nothing << nothing << nothing;
 #ifndef Q_OS_WIN
-    QTest::newRow("--help without a display") << QStringList{"--help"} << kNoDisplay << 0 << kHelp << nothing << nothing;
+    QTest::newRow("--help without a display")
+        << QStringList{"--help"} << kNoDisplay << 0 << kHelp << nothing << nothing << nothing;
     QTest::newRow("--version without a display")
-        << QStringList{"--version"} << kNoDisplay << 0 << kVersionLine << nothing << nothing;
-    QTest::newRow("no display") << QStringList{} << kNoDisplay << 1 << nothing << kOneLine << "DISPLAY";
+        << QStringList{"--version"} << kNoDisplay << 0 << kVersionLine << nothing << nothing << nothing;
+    QTest::newRow("no display") << QStringList{} << kNoDisplay << 1 << nothing << kOneLine << "DISPLAY" << nothing;
+    // Which options Qt takes depends on the window system it runs on, so
+    // without one the display is what is said.
+    QTest::newRow("unknown option without a display")
+        << QStringList{"--bogus"} << kNoDisplay << 1 << nothing << kOneLine << "DISPLAY" << nothing;
     QTest::newRow("QT_QPA_PLATFORM=xcb, no display")
         << QStringList{} << (kNoDisplay + QStringList{"QT_QPA_PLATFORM=xcb"}) << 1 << nothing << kOneLine
-        << "DISPLAY";
+        << "für X11 ist DISPLAY leer" << "Wayland";
     QTest::newRow("Wayland named, no display")
         << QStringList{} << (kNoDisplay + QStringList{"QT_QPA_PLATFORM=wayland;xcb"}) << 1 << nothing << kOneLine
-        << "DISPLAY";
+        << "für X11 ist DISPLAY leer" << nothing;
+    // Wayland alone asked for: its socket is what is missing, not DISPLAY.
+    QTest::newRow("QT_QPA_PLATFORM=wayland, DISPLAY=:0, no compositor")
+        << QStringList{} << (kNoDisplay + QStringList{"DISPLAY=:0", "QT_QPA_PLATFORM=wayland"}) << 1 << nothing
+        << kOneLine << "für Wayland kein Socket" << "X11";
+    QTest::newRow("-platform wayland, no compositor in the runtime folder")
+        << QStringList{"-platform", "wayland"} << (kNoDisplay + QStringList{"XDG_RUNTIME_DIR=" + runtimeDir}) << 1
+        << nothing << kOneLine << "in " + runtimeDir + " liegt kein wayland-0" << "X11";
     // A display is named, but no server answers there (an X11 session that
     // has ended): Qt's reason, in the same one line.
     QTest::newRow("a display that does not answer")
         << QStringList{} << (kNoDisplay + QStringList{"DISPLAY=:65000"}) << 1 << nothing << kOneLine
-        << "could not connect to display :65000";
+        << "could not connect to display :65000" << nothing;
     QTest::newRow("QT_QPA_PLATFORM=xcb, a display that does not answer")
         << QStringList{} << (kNoDisplay + QStringList{"DISPLAY=:65000", "QT_QPA_PLATFORM=xcb"}) << 1 << nothing
-        << kOneLine << "could not connect to display :65000";
+        << kOneLine << "could not connect to display :65000" << nothing;
     // The argument is taken before the variable, as Qt takes it.
     QTest::newRow("-platform xcb over QT_QPA_PLATFORM=offscreen, no display")
         << QStringList{"-platform", "xcb"} << (kNoDisplay + QStringList{"QT_QPA_PLATFORM=offscreen"}) << 1 << nothing
-        << kOneLine << "DISPLAY";
+        << kOneLine << "DISPLAY" << nothing;
 #endif
 }
 
@@ -115,36 +201,56 @@ void CommandLineTest::answersWithoutAWindow() {
     QFETCH(QString, out);
     QFETCH(QString, err);
     QFETCH(QString, errMentions);
+    QFETCH(QString, errLacks);
 
-    QProcess game;
-    game.setProcessEnvironment(environment(changes));
-    game.start(gamePath(), arguments);
-    QVERIFY2(game.waitForStarted(30000), qPrintable(game.errorString()));
-    // Every answer comes at once; a game that opened its window instead
-    // would not end by itself.
-    if (!game.waitForFinished(60000)) {
-        game.kill();
-        game.waitForFinished();
-        QFAIL("the game did not end by itself: it started instead of answering");
-    }
-    const QString stdOut = QString::fromLocal8Bit(game.readAllStandardOutput()).remove(QLatin1Char('\r'));
-    const QString stdErr = QString::fromLocal8Bit(game.readAllStandardError()).remove(QLatin1Char('\r'));
-    QCOMPARE(game.exitStatus(), QProcess::NormalExit);  // no abort, no crash
-    QVERIFY2(game.exitCode() == status,
-             qPrintable(QStringLiteral("exit status %1, expected %2; stderr: %3")
-                            .arg(game.exitCode()).arg(status).arg(stdErr)));
+    const std::optional<Finished> game = run(arguments, changes);
+    QVERIFY(game);
+    QVERIFY2(game->status == status,
+             qPrintable(QStringLiteral("exit status %1, expected %2; stderr: %3").arg(game->status).arg(status).arg(game->err)));
     if (out == kVersionLine)
-        QCOMPARE(stdOut, kVersionLine);
+        QCOMPARE(game->out, kVersionLine);
     else if (out.isEmpty())
-        QCOMPARE(stdOut, QString());
+        QCOMPARE(game->out, QString());
     else
-        QVERIFY2(QRegularExpression(out).match(stdOut).hasMatch(), qPrintable(stdOut));
+        QVERIFY2(QRegularExpression(out).match(game->out).hasMatch(), qPrintable(game->out));
     if (err.isEmpty()) {
-        QCOMPARE(stdErr, QString());
+        QCOMPARE(game->err, QString());
     } else {
-        QVERIFY2(QRegularExpression(err).match(stdErr).hasMatch(), qPrintable(stdErr));
-        QVERIFY2(stdErr.contains(errMentions), qPrintable(stdErr));
+        // Where Qt made its application before the game refused what it
+        // left, what Qt said meanwhile is passed on as Qt said it (under
+        // Wine, that it could not set the DPI awareness): the game's own
+        // words are the line looked at.
+        const QString said = status == 2 ? gameLines(game->err).join(QLatin1Char('\n')) + u'\n' : game->err;
+        QVERIFY2(QRegularExpression(err).match(said).hasMatch(), qPrintable(game->err));
+        QVERIFY2(game->err.contains(errMentions), qPrintable(game->err));
+        QVERIFY2(errLacks.isEmpty() || !game->err.contains(errLacks), qPrintable(game->err));
     }
+}
+
+// Whatever the running Qt accepts, Qt takes, values and all: the option the
+// game does not know, put last, is then the one the game's line names, and
+// no word of Qt's is taken for an option or an argument of the game's.
+void CommandLineTest::qtTakesItsOwnOptions_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::newRow("-testability") << QStringList{"-testability"};
+    QTest::newRow("-style Fusion") << QStringList{"-style", "Fusion"};
+    QTest::newRow("-reverse") << QStringList{"-reverse"};
+#ifndef Q_OS_WIN
+    // Windows's game carries no other window system.
+    QTest::newRow("-platform offscreen") << QStringList{"-platform", "offscreen"};
+#endif
+    QTest::newRow("all of them") << QStringList{"-reverse", "-style", "Fusion", "-testability"};
+}
+
+void CommandLineTest::qtTakesItsOwnOptions() {
+    QFETCH(QStringList, options);
+    const std::optional<Finished> game = run(options + QStringList{"--bogus"}, anyPlatform());
+    QVERIFY(game);
+    QVERIFY2(game->status == 2, qPrintable(QStringLiteral("exit status %1; stderr: %2").arg(game->status).arg(game->err)));
+    const QStringList lines = gameLines(game->err);
+    QVERIFY2(lines.size() == 1 && lines.constFirst().contains(QLatin1String("bogus")), qPrintable(game->err));
+    for (const QString& word : options)
+        QVERIFY2(!lines.constFirst().contains(word.mid(word.startsWith(QLatin1Char('-')) ? 1 : 0)), qPrintable(game->err));
 }
 
 #ifndef Q_OS_WIN

@@ -10,7 +10,8 @@
 #   installer_round.sh SETUP_EXE EXPECTED_JSON SCREENSHOT_DIR [ZIP]
 # EXPECTED_JSON is the round the screen-reader test plays
 # (tests/accessibility/expected_round.json); the screenshots of the round are kept in
-# SCREENSHOT_DIR. With ZIP, the game unpacked from it plays the same round.
+# SCREENSHOT_DIR. With ZIP, the game unpacked from it and started in another
+# folder plays the same round.
 set -euo pipefail
 setup=$(realpath "$1")
 expected=$(realpath "$2")
@@ -208,11 +209,13 @@ timeout 120 "$wine" "${uninstaller%%|*}" ${uninstaller#*|} /S || fail "the unins
 listing >"$work/after"
 diff "$work/before" "$work/after" >"$work/left" || fail "left behind: $(tr '\n' ' ' <"$work/left")"
 
-# The zip's folder, unpacked anywhere, is a game of its own.
+# The zip's folder, unpacked anywhere, is a game of its own: typed in a
+# console in another folder, Kartello.exe finds the pictures beside itself.
 if [ -n "$zip" ]; then
-    mkdir "$work/unpacked"
+    mkdir "$work/unpacked" "$work/elsewhere"
     unzip -q "$zip" -d "$work/unpacked"
-    (cd "$work/unpacked"/*/ && "$wine" Kartello.exe >"$work/zip-game.log" 2>&1 &)
-    play_round unpacked
+    game=$(echo "$work/unpacked"/*/Kartello.exe)
+    (cd "$work/elsewhere" && "$wine" "$game" >"$work/zip-game.log" 2>&1 &)
+    play_round unpacked-elsewhere
 fi
-echo "PASS: installed, played a round ($shown) at 96 and at 192 DPI, uninstalled without a trace${zip:+; the unpacked zip played the same}"
+echo "PASS: installed, played a round ($shown) at 96 and at 192 DPI, uninstalled without a trace${zip:+; the unpacked zip, started in another folder, played the same}"
