@@ -58,7 +58,7 @@ void TKarte::ZeichneAuf(int x, int y, platform::Strip& strip) const {
 
 // The order in which the cards are built, together with Zufallszahl, fixes
 // every deal of every run: changing either changes all of them.
-TKartenspiel::TKartenspiel(bool mitDetail) {
+TKartenspiel::TKartenspiel(bool mitDetail, std::int64_t detailBudget) {
     platform::PicturePool pool;
     std::int64_t pictureBytes = 0;
     std::int64_t detailBytes = 0;
@@ -81,7 +81,7 @@ TKartenspiel::TKartenspiel(bool mitDetail) {
                     karte->Bild->loadDetailFromFile(DetailDateiName(rang, farbe));
                     if (const platform::Image* detail = karte->Bild->detail()) {
                         const std::int64_t bytes = std::int64_t{detail->width} * detail->height * 4;
-                        if (detailBytes + bytes > kMaxDeckPictureBytes)
+                        if (detailBytes + bytes > detailBudget)
                             karte->Bild->dropDetail();
                         else
                             detailBytes += bytes;

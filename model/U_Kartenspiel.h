@@ -70,9 +70,10 @@ public:
     // belongs to it (platform::Bitmap::loadDetailFromFile); without it no
     // such file is opened. A partner that is missing or does not belong is
     // no error, and neither is one that would take the details of the deck
-    // together past kMaxDeckPictureBytes: that card is drawn from its
-    // picture alone.
-    explicit TKartenspiel(bool mitDetail = false);
+    // together past detailBudget bytes (decoded, each shared detail counted
+    // once): that card is drawn from its picture alone. The game keeps the
+    // default; a test passes a small budget to reach it with small files.
+    explicit TKartenspiel(bool mitDetail = false, std::int64_t detailBudget = kMaxDeckPictureBytes);
     ~TKartenspiel();
 
     void Mischen();
