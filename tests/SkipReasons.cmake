@@ -1,54 +1,55 @@
 # SPDX-FileCopyrightText: 2026 Kartello developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Run by ctest after the tests (CTEST_CUSTOM_POST_TEST in the build's
-# CTestCustom.cmake): prints why each skipped test was skipped. ctest's own
-# summary names a skipped test but not its reason, which only its output,
-# in Testing/Temporary/LastTest.log, holds.
-#   cmake -DLOG=.../LastTest.log -P SkipReasons.cmake
+# Prints why each skipped test was skipped, which ctest's own summary does
+# not say: the reasons come from ctest's JUnit report (ctest --output-junit),
+# which holds each skipped test's output. tests/run_ctest.sh runs it after
+# the tests.
+#   cmake -DJUNIT=.../junit.xml -P SkipReasons.cmake
 cmake_minimum_required(VERSION 3.25)
-# While ctest runs, it writes the log under a temporary name, which it
-# renames once it ends, after this script: that file is this run's.
-if(EXISTS "${LOG}.tmp")
-  set(LOG "${LOG}.tmp")
-elseif(NOT EXISTS "${LOG}")
-  return()
+if(NOT EXISTS "${JUNIT}")
+  message(FATAL_ERROR "SkipReasons.cmake: no JUnit report at ${JUNIT}")
 endif()
-file(READ "${LOG}" log)
-set(report "")
-set(rest "${log}")
+file(READ "${JUNIT}" report)
+
+# The report's text is XML with the five entities; the output of a test,
+# once escaped, holds no "<", so every field below ends at the next "<".
+function(unescape variable text)
+  string(REPLACE "&lt;" "<" text "${text}")
+  string(REPLACE "&gt;" ">" text "${text}")
+  string(REPLACE "&quot;" "\"" text "${text}")
+  string(REPLACE "&apos;" "'" text "${text}")
+  string(REPLACE "&amp;" "&" text "${text}")
+  set(${variable} "${text}" PARENT_SCOPE)
+endfunction()
+
+set(reasons "")
+set(rest "${report}")
 while(TRUE)
-  string(REGEX MATCH "[0-9]+/[0-9]+ Testing: ([^\n]*)\n" head "${rest}")
-  if(NOT head)
+  # A test skipped by its output or its exit code; others that did not run
+  # (disabled, or missing their executable) ctest names with their cause.
+  string(REGEX MATCH "<testcase name=\"([^\"]*)\"[^>]*>[ \t\n]*<skipped message=\"SKIP_[^\"]*\"/>[ \t\n]*(<system-out>([^<]*)</system-out>)?"
+    found "${rest}")
+  if(NOT found)
     break()
   endif()
-  set(name "${CMAKE_MATCH_1}")
-  string(FIND "${rest}" "${head}" at)
-  string(LENGTH "${head}" length)
+  unescape(name "${CMAKE_MATCH_1}")
+  unescape(output "\n${CMAKE_MATCH_3}")
+  string(FIND "${rest}" "${found}" at)
+  string(LENGTH "${found}" length)
   math(EXPR at "${at} + ${length}")
   string(SUBSTRING "${rest}" ${at} -1 rest)
-  # The test's record runs up to the next test's.
-  string(REGEX MATCH "\n[0-9]+/[0-9]+ Testing: " next "${rest}")
-  if(next)
-    string(FIND "${rest}" "${next}" end)
-    string(SUBSTRING "${rest}" 0 ${end} record)
-  else()
-    set(record "${rest}")
-  endif()
-  if(NOT record MATCHES "Skip regular expression found in output|Skip return code found")
-    continue()
-  endif()
   # GoogleTest: "file:line: Skipped" and the reason, up to "[  SKIPPED ]";
   # Qt Test: "SKIP   : test() reason"; a script: "SKIP: reason".
   set(reason "")
-  if(record MATCHES ": Skipped\n(.*)\n\\[  SKIPPED \\]")
+  if(output MATCHES ": Skipped\n(.*)\n\\[  SKIPPED \\]")
     set(reason "${CMAKE_MATCH_1}")
     string(FIND "${reason}" "\n[  SKIPPED ]" cut)
     if(cut GREATER -1)
       string(SUBSTRING "${reason}" 0 ${cut} reason)
     endif()
-  elseif(record MATCHES "\nSKIP +: [^ ]+ ([^\n]*)")
+  elseif(output MATCHES "\nSKIP +: [^ ]+ ([^\n]*)")
     set(reason "${CMAKE_MATCH_1}")
-  elseif(record MATCHES "\nSKIP: ([^\n]*)")
+  elseif(output MATCHES "\nSKIP: ([^\n]*)")
     set(reason "${CMAKE_MATCH_1}")
   endif()
   string(STRIP "${reason}" reason)
@@ -56,9 +57,8 @@ while(TRUE)
     set(reason "(the test printed no reason)")
   endif()
   string(REPLACE "\n" " " reason "${reason}")
-  string(APPEND report "\t${name}\n\t    ${reason}\n")
+  string(APPEND reasons "\t${name}\n\t    ${reason}\n")
 endwhile()
-if(report)
-  # ctest's list of skipped tests ends without a line break.
-  message(NOTICE "\n\nWhy they were skipped:\n${report}")
+if(reasons)
+  message(NOTICE "\nWhy they were skipped:\n${reasons}")
 endif()
