@@ -23,21 +23,30 @@ function(unescape variable text)
 endfunction()
 
 set(reasons "")
-set(rest "${report}")
-while(TRUE)
-  # A test skipped by its output or its exit code; others that did not run
-  # (disabled, or missing their executable) ctest names with their cause.
-  string(REGEX MATCH "<testcase name=\"([^\"]*)\"[^>]*>[ \t\n]*<skipped message=\"SKIP_[^\"]*\"/>[ \t\n]*(<system-out>([^<]*)</system-out>)?"
-    found "${rest}")
-  if(NOT found)
-    break()
+string(FIND "${report}" "<testcase " at)
+while(at GREATER -1)
+  # A test's record runs up to the next test's, whatever it holds between.
+  string(SUBSTRING "${report}" ${at} -1 report)
+  string(SUBSTRING "${report}" 1 -1 after)
+  string(FIND "${after}" "<testcase " at)
+  if(at GREATER -1)
+    math(EXPR length "${at} + 1")
+    string(SUBSTRING "${report}" 0 ${length} record)
+    math(EXPR at "${at} + 1")
+  else()
+    set(record "${report}")
   endif()
+  # Tests skipped by their output or their exit status; ctest itself names
+  # the cause of the others that did not run (disabled, no executable).
+  if(NOT record MATCHES "<skipped message=\"SKIP_")
+    continue()
+  endif()
+  string(REGEX MATCH "^<testcase name=\"([^\"]*)\"" name "${record}")
   unescape(name "${CMAKE_MATCH_1}")
-  unescape(output "\n${CMAKE_MATCH_3}")
-  string(FIND "${rest}" "${found}" at)
-  string(LENGTH "${found}" length)
-  math(EXPR at "${at} + ${length}")
-  string(SUBSTRING "${rest}" ${at} -1 rest)
+  set(output "")
+  if(record MATCHES "<system-out>([^<]*)</system-out>")
+    unescape(output "\n${CMAKE_MATCH_1}")
+  endif()
   # GoogleTest: "file:line: Skipped" and the reason, up to "[  SKIPPED ]";
   # Qt Test: "SKIP   : test() reason"; a script: "SKIP: reason".
   set(reason "")
