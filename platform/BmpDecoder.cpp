@@ -450,8 +450,8 @@ void decodeRow(const std::uint8_t* in, std::uint32_t* out, std::size_t count, un
 
 // Rows are stored from the bottom up unless the height was negative; each is
 // padded to 4 bytes. Only pixels whose every bit is present are decoded; the
-// rest take the fill colour. Every pixel is written exactly once, so the
-// image needs no filling beforehand.
+// rest take the fill colour. Every pixel is written here, so unlike a
+// run-length picture the image is not filled with that colour beforehand.
 void decodeUncompressed(std::span<const std::uint8_t> data, const Layout& layout, const Palette& palette,
                         const ChannelMasks& masks, Image& image) {
     const std::uint64_t stride = (static_cast<std::uint64_t>(layout.width) * layout.bitCount + 31) / 32 * 4;
@@ -587,7 +587,7 @@ Image decode(std::span<const std::uint8_t> file, std::int64_t requiredWidth, std
         PixelWriter out(image, layout.topDown);
         decodeRunLength(data, layout, palette, out);
     } else {
-        image.pixels.resize(size);  // left uninitialised: each pixel is written once below
+        image.pixels.resize(size);
         decodeUncompressed(data, layout, palette, masks, image);
     }
     return image;

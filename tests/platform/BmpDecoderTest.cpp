@@ -307,7 +307,7 @@ TEST_P(WellFormedFile, DecodesToItsPixels) {
     const platform::Image image = platform::decodeBmp(file.bytes);
     ASSERT_EQ(image.width, file.width);
     ASSERT_EQ(image.height, file.height);
-    platform::Pixels expected;
+    std::vector<std::uint32_t> expected;
     for (std::uint32_t rgb : file.rgb) expected.push_back(file.alpha ? rgb : 0xFF000000u | rgb);
     EXPECT_EQ(image.pixels, expected);
     EXPECT_EQ(image.alpha, file.alpha);
@@ -334,7 +334,7 @@ TEST(BmpEncoder, Bmp32KeepsAlphaAnd24BitDropsIt) {
 
     const platform::Image flat = platform::decodeBmp(cardart::encodeBmp24(image));
     EXPECT_FALSE(flat.alpha);
-    platform::Pixels opaque;
+    std::vector<std::uint32_t> opaque;
     for (const std::uint32_t pixel : image.pixels) opaque.push_back(0xFF000000u | pixel);
     EXPECT_EQ(flat.pixels, opaque);
 }
