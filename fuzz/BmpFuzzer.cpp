@@ -11,9 +11,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstdio>
-#include <functional>
 #include <span>
-#include <string_view>
 
 namespace {
 
@@ -39,27 +37,10 @@ bool same(const platform::Image& a, const platform::Image& b) {
     return a.width == b.width && a.height == b.height && a.alpha == b.alpha && a.pixels == b.pixels;
 }
 
-// One decoded picture at a time, known again by a hash: a file may claim the
-// largest picture the limits allow, and two of them beside the sanitizer's
-// quarantine of freed memory can pass the fuzzer's memory limit,
-// without any fault of the decoder. The hash is the standard library's,
-// built without the sanitizers, so that it costs little beside the decoding.
-struct Decoded {
-    int width, height;
-    bool alpha;
-    std::size_t pixelHash;
-    bool operator==(const Decoded&) const = default;
-};
-
-Decoded decodeOnce(std::span<const std::uint8_t> bytes) {
-    const platform::Image image = platform::decodeBmp(bytes);
-    checkWithinLimits(image);
-    const std::string_view pixels(reinterpret_cast<const char*>(image.pixels.data()), image.pixels.size() * 4);
-    return {image.width, image.height, image.alpha, std::hash<std::string_view>{}(pixels)};
-}
-
 void decodePlain(std::span<const std::uint8_t> bytes) {
-    if (decodeOnce(bytes) != decodeOnce(bytes)) fail("decoding twice gave different pictures");
+    const platform::Image first = platform::decodeBmp(bytes);
+    checkWithinLimits(first);
+    if (!same(first, platform::decodeBmp(bytes))) fail("decoding twice gave different pictures");
 }
 
 // What a deck does with the file under a picture's partner name: a detail
