@@ -38,9 +38,9 @@ else
 fi
 
 cd "$build"
-# AddressSanitizer keeps 256 MiB of freed memory by default to catch its use;
-# beside pictures of up to 64 MiB that the decoder may rightly allocate, that
-# alone took a job past the memory limit, which is to catch the decoder.
+# AddressSanitizer keeps 256 MiB of freed memory by default to catch its use:
+# beside the pictures of up to 64 MiB that the decoder may rightly allocate,
+# that took jobs past the memory limit, which is there to catch the decoder.
 export ASAN_OPTIONS=quarantine_size_mb=64${ASAN_OPTIONS:+:$ASAN_OPTIONS}
 exec "$build/bin/bmp_fuzzer" -fork="$workers" -max_total_time="$seconds" \
   -rss_limit_mb=512 -malloc_limit_mb=128 -dict="$root/fuzz/bmp.dict" \
