@@ -6,8 +6,10 @@
 # the tests.
 #   cmake -DJUNIT=.../junit.xml -P SkipReasons.cmake
 cmake_minimum_required(VERSION 3.25)
+# No report: ctest ran no test, or this is the post-test command that build
+# folders configured before the report was used still hold.
 if(NOT EXISTS "${JUNIT}")
-  message(FATAL_ERROR "SkipReasons.cmake: no JUnit report at ${JUNIT}")
+  return()
 endif()
 file(READ "${JUNIT}" report)
 
