@@ -103,7 +103,7 @@ fi
 package
 build build "Unix Makefiles" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DKARTELLO_BENCHMARKS=ON \
     -DKARTELLO_PACKAGE_DEB="$deb" -DKARTELLO_PACKAGE_DSC="$dsc"
-ctest --test-dir build --output-on-failure --parallel "$jobs"
+tests/run_ctest.sh build --output-on-failure --parallel "$jobs"
 
 # The same suite again under AddressSanitizer, UndefinedBehaviorSanitizer and
 # LeakSanitizer. The suppressions name only leaks that are the toolkit's own.
@@ -113,4 +113,4 @@ build build-sanitize Ninja -DCMAKE_BUILD_TYPE=Debug -DKARTELLO_SANITIZE=ON
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
-ctest --test-dir build-sanitize --output-on-failure --parallel "$jobs"
+tests/run_ctest.sh build-sanitize --output-on-failure --parallel "$jobs"

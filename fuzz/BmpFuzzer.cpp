@@ -1,8 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Kartello developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// libFuzzer target: any bytes through the in-memory BMP decoder.
+// libFuzzer target: any bytes through the in-memory BMP decoder, and a
+// picture with a file beside it through a partner's checks and sized decode.
 #include "platform/BmpDecoder.h"
+#include "platform/DetailPicture.h"
 #include "platform/Errors.h"
+
+#include "support/SeedCorpus.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -29,17 +33,40 @@ void checkWithinLimits(const platform::Image& image) {
         if ((pixel & 0xFF000000u) != 0xFF000000u) fail("pixel not opaque");
 }
 
+bool same(const platform::Image& a, const platform::Image& b) {
+    return a.width == b.width && a.height == b.height && a.alpha == b.alpha && a.pixels == b.pixels;
+}
+
+void decodePlain(std::span<const std::uint8_t> bytes) {
+    const platform::Image first = platform::decodeBmp(bytes);
+    checkWithinLimits(first);
+    if (!same(first, platform::decodeBmp(bytes))) fail("decoding twice gave different pictures");
+}
+
+// What a deck does with the file under a picture's partner name: a detail
+// it takes is exactly twice the picture, carries its record and holds every
+// pixel of its own.
+void decodePartner(const testsupport::PartnerInput& input) {
+    const platform::Image picture = platform::decodeBmp(input.picture);
+    checkWithinLimits(picture);
+    const platform::Image detail = platform::decodeDetail(input.partner, picture);
+    if (detail.empty()) return;
+    checkWithinLimits(detail);
+    if (detail.width != 2 * picture.width || detail.height != 2 * picture.height) fail("detail of another size");
+    if (!platform::carriesPartnerRecord(input.partner, picture)) fail("detail without the picture's record");
+    if (!platform::holdsAllPixels(input.partner, detail.width, detail.height)) fail("detail with pixels missing");
+    if (!same(detail, platform::decodeDetail(input.partner, picture))) fail("decoding twice gave different details");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::span<const std::uint8_t> bytes(data, size);
     try {
-        const platform::Image first = platform::decodeBmp(bytes);
-        checkWithinLimits(first);
-        const platform::Image second = platform::decodeBmp(bytes);
-        if (first.width != second.width || first.height != second.height || first.alpha != second.alpha ||
-            first.pixels != second.pixels)
-            fail("decoding twice gave different pictures");
+        if (const auto partner = testsupport::splitPartnerInput(bytes))
+            decodePartner(*partner);
+        else
+            decodePlain(bytes);
     } catch (const platform::PlatformError&) {
         // A rejected file is a correct answer; anything else escapes and is a finding.
     }

@@ -10,15 +10,21 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-fuzz"
 
 . "$root/scripts/packages.sh"
-require_packages "${packages_fuzz[@]}"
+require_packages "${packages_fuzz[@]}" "${packages_game[@]}"
 require_packages "$(packages_fuzz_runtime)"
 run_as_sudo_user "$root/fuzz/run.sh" "$@"
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DKARTELLO_FUZZ=ON -DKARTELLO_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j "$workers"
+# The game's own cards and their details, drawn by a plain build, are the
+# seeds of the partner inputs.
+cards="$root/build-fuzz-cards"
+cmake -S "$root" -B "$cards" -DKARTELLO_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
+  -DKARTELLO_BENCHMARKS=OFF >/dev/null
+cmake --build "$cards" -j "$workers" --target card_pictures
 
 mkdir -p "$build/corpus" "$build/artifacts"
-"$build/bin/make_bmp_seeds" "$build/seeds"
+"$build/bin/make_bmp_seeds" "$build/seeds" "$cards/bin"
 
 # New inputs go to the first folder; the others are only read.
 folders=("$build/corpus" "$build/seeds")
@@ -32,6 +38,10 @@ else
 fi
 
 cd "$build"
+# AddressSanitizer keeps 256 MiB of freed memory by default to catch its use:
+# beside the pictures of up to 64 MiB that the decoder may rightly allocate,
+# that took jobs past the memory limit, which is there to catch the decoder.
+export ASAN_OPTIONS=quarantine_size_mb=64${ASAN_OPTIONS:+:$ASAN_OPTIONS}
 exec "$build/bin/bmp_fuzzer" -fork="$workers" -max_total_time="$seconds" \
   -rss_limit_mb=512 -malloc_limit_mb=128 -dict="$root/fuzz/bmp.dict" \
   -artifact_prefix="$build/artifacts/" -print_final_stats=1 "${folders[@]}"

@@ -60,7 +60,7 @@ void TKarte::ZeichneAuf(int x, int y, platform::Strip& strip) const {
 
 // The order in which the cards are built, together with Zufallszahl, fixes
 // every deal of every run: changing either changes all of them.
-TKartenspiel::TKartenspiel(bool mitDetail, const std::string& ordner) {
+TKartenspiel::TKartenspiel(bool mitDetail, const std::string& ordner, std::int64_t detailBudget) {
     platform::PicturePool pool;
     std::int64_t pictureBytes = 0;
     std::int64_t detailBytes = 0;
@@ -83,7 +83,7 @@ TKartenspiel::TKartenspiel(bool mitDetail, const std::string& ordner) {
                     karte->Bild->loadDetailFromFile(DetailDateiName(rang, farbe), ordner);
                     if (const platform::Image* detail = karte->Bild->detail()) {
                         const std::int64_t bytes = std::int64_t{detail->width} * detail->height * 4;
-                        if (detailBytes + bytes > kMaxDeckPictureBytes)
+                        if (detailBytes + bytes > detailBudget)
                             karte->Bild->dropDetail();
                         else
                             detailBytes += bytes;

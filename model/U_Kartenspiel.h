@@ -74,10 +74,12 @@ public:
     // belongs to it (platform::Bitmap::loadDetailFromFile); without it no
     // such file is opened. A partner that is missing or does not belong is
     // no error, and neither is one that would take the details of the deck
-    // together past kMaxDeckPictureBytes: that card is drawn from its
-    // picture alone.
+    // together past detailBudget bytes (decoded, each shared detail counted
+    // once): that card is drawn from its picture alone. The game keeps the
+    // default; a test passes a small budget to reach it with small files.
     // ordner is the folder of the pictures, or empty for the current one.
-    explicit TKartenspiel(bool mitDetail = false, const std::string& ordner = {});
+    explicit TKartenspiel(bool mitDetail = false, const std::string& ordner = {},
+                          std::int64_t detailBudget = kMaxDeckPictureBytes);
     ~TKartenspiel();
 
     void Mischen();

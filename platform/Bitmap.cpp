@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include <sys/stat.h>
@@ -97,13 +98,10 @@ void Bitmap::loadFromFile(const std::string& fileName, const std::string& folder
 
 void Bitmap::loadDetailFromFile(const std::string& fileName, const std::string& folder) noexcept {
     detail_.reset();
-    if (empty() || width() > kMaxBmpSide / 2 || height() > kMaxBmpSide / 2) return;
+    if (empty()) return;  // no file is opened for a picture that has none
     try {
-        const std::vector<std::uint8_t> bytes = readWholeFile(fileName, folder);
-        // The cheap refusals first: the record, then the size in the header,
-        // and only then the pixels.
-        if (!carriesPartnerRecord(bytes, *image_) || !holdsAllPixels(bytes, 2 * width(), 2 * height())) return;
-        detail_ = std::make_shared<const Image>(decodeBmp(bytes, 2 * width(), 2 * height()));
+        Image detail = decodeDetail(readWholeFile(fileName, folder), *image_);
+        if (!detail.empty()) detail_ = std::make_shared<const Image>(std::move(detail));
     } catch (...) {
         // Missing, unreadable, of another size, broken, or too large for the
         // memory left: each means no detail, and none is an error.

@@ -4,7 +4,6 @@
 #include "BmpDecoder.h"
 
 #include "Errors.h"
-#include "Rgb24Rows.h"
 
 #include <algorithm>
 #include <array>
@@ -417,7 +416,7 @@ void decodePackedRow(const std::uint8_t* in, std::uint32_t* out, std::size_t cou
 
 // One stored row into `count` pixels, every bit of which `in` holds.
 void decodeRow(const std::uint8_t* in, std::uint32_t* out, std::size_t count, unsigned bits, const Palette& palette,
-               const MaskedColour& masked, Rgb24Kernel rgb24Kernel) {
+               const MaskedColour& masked) {
     switch (bits) {
     case 1:
         decodePackedRow<1>(in, out, count, palette);
@@ -432,7 +431,7 @@ void decodeRow(const std::uint8_t* in, std::uint32_t* out, std::size_t count, un
         for (std::size_t x = 0; x < count; ++x) out[x] = masked(load16(in + 2 * x));
         break;
     case 24:
-        rgb24Row(rgb24Kernel, in, out, count);
+        for (std::size_t x = 0; x < count; ++x) out[x] = kOpaque | load24(in + 3 * x);
         break;
     case 32:
         if (masked.plain() && masked.hasAlpha() && std::endian::native == std::endian::little)
@@ -451,15 +450,14 @@ void decodeRow(const std::uint8_t* in, std::uint32_t* out, std::size_t count, un
 
 // Rows are stored from the bottom up unless the height was negative; each is
 // padded to 4 bytes. Only pixels whose every bit is present are decoded; the
-// rest take the fill colour. Every pixel is written exactly once, so the
-// image needs no filling beforehand.
+// rest take the fill colour. Every pixel is written here, so unlike a
+// run-length picture the image is not filled with that colour beforehand.
 void decodeUncompressed(std::span<const std::uint8_t> data, const Layout& layout, const Palette& palette,
                         const ChannelMasks& masks, Image& image) {
     const std::uint64_t stride = (static_cast<std::uint64_t>(layout.width) * layout.bitCount + 31) / 32 * 4;
     // Only 16 and 32 bits go through masks; the others skip their set-up.
     const bool usesMasks = layout.bitCount == 16 || layout.bitCount == 32;
     const MaskedColour masked(usesMasks ? masks : ChannelMasks{});
-    const Rgb24Kernel kernel = fastestRgb24Kernel();
     const auto width = static_cast<std::size_t>(layout.width);
 
     // Rows the data holds whole come first; after them at most one is cut
@@ -475,7 +473,7 @@ void decodeUncompressed(std::span<const std::uint8_t> data, const Layout& layout
                           : 0;
         const std::int64_t y = layout.topDown ? row : layout.height - 1 - row;
         std::uint32_t* out = image.pixels.data() + static_cast<std::size_t>(y) * width;
-        if (present > 0) decodeRow(data.data() + start, out, present, layout.bitCount, palette, masked, kernel);
+        if (present > 0) decodeRow(data.data() + start, out, present, layout.bitCount, palette, masked);
         std::fill(out + present, out + width, kBmpFillColour);
     }
 }
@@ -589,7 +587,7 @@ Image decode(std::span<const std::uint8_t> file, std::int64_t requiredWidth, std
         PixelWriter out(image, layout.topDown);
         decodeRunLength(data, layout, palette, out);
     } else {
-        image.pixels.resize(size);  // left uninitialised: each pixel is written once below
+        image.pixels.resize(size);
         decodeUncompressed(data, layout, palette, masks, image);
     }
     return image;

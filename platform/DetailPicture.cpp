@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DetailPicture.h"
 
+#include "BmpDecoder.h"
+
 #include <algorithm>
 #include <bit>
 #include <vector>
@@ -65,6 +67,14 @@ bool holdsAllPixels(std::span<const std::uint8_t> file, int width, int height) {
     const unsigned bitCount = file[kBitCountAt] | unsigned{file[kBitCountAt + 1]} << 8;
     const std::uint64_t pixelBytes = std::uint64_t{4} * static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height);
     return bitCount == 32 && le32(file, 10) + pixelBytes <= file.size();
+}
+
+Image decodeDetail(std::span<const std::uint8_t> file, const Image& picture) {
+    if (picture.empty() || picture.width > kMaxBmpSide / 2 || picture.height > kMaxBmpSide / 2) return {};
+    const int width = 2 * picture.width;
+    const int height = 2 * picture.height;
+    if (!carriesPartnerRecord(file, picture) || !holdsAllPixels(file, width, height)) return {};
+    return decodeBmp(file, width, height);
 }
 
 }  // namespace platform

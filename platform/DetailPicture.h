@@ -54,4 +54,12 @@ bool carriesPartnerRecord(std::span<const std::uint8_t> file, const Image& pictu
 // card: a detail must be whole, or it is not used.
 bool holdsAllPixels(std::span<const std::uint8_t> file, int width, int height);
 
+// The detail that the bytes of a file beside `picture` hold for it: the
+// cheap refusals first (the record, then the size in the header), and only
+// then the pixels, decoded at exactly twice the picture's width and height.
+// An empty image where the file is not the picture's partner, or the
+// picture is empty or too large to have one; throws what decodeBmp throws
+// for a file that passes the checks but not its decoding.
+Image decodeDetail(std::span<const std::uint8_t> file, const Image& picture);
+
 }  // namespace platform

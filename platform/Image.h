@@ -4,39 +4,9 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
-#include <new>
-#include <type_traits>
-#include <utility>
 #include <vector>
 
 namespace platform {
-
-// An allocator whose resize leaves new elements uninitialised. The decoder
-// writes every pixel of a picture exactly once, and zeroing them first would
-// cost as much as copying the whole file again.
-template <class T>
-class UninitialisedAllocator : public std::allocator<T> {
-public:
-    template <class U>
-    struct rebind {
-        using other = UninitialisedAllocator<U>;
-    };
-    UninitialisedAllocator() = default;
-    template <class U>
-    UninitialisedAllocator(const UninitialisedAllocator<U>&) noexcept {}
-
-    template <class U>
-    void construct(U* at) noexcept(std::is_nothrow_default_constructible_v<U>) {
-        ::new (static_cast<void*>(at)) U;
-    }
-    template <class U, class... Args>
-    void construct(U* at, Args&&... args) {
-        ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
-    }
-};
-
-using Pixels = std::vector<std::uint32_t, UninitialisedAllocator<std::uint32_t>>;
 
 // Rows top to bottom, each pixel 0xAARRGGBB. An opaque picture has alpha 0xFF
 // throughout and is QImage::Format_RGB32; one whose file carries an alpha
@@ -45,7 +15,7 @@ using Pixels = std::vector<std::uint32_t, UninitialisedAllocator<std::uint32_t>>
 struct Image {
     int width = 0;
     int height = 0;
-    Pixels pixels;  // width * height entries
+    std::vector<std::uint32_t> pixels;  // width * height entries
     bool alpha = false;
 
     bool empty() const { return width == 0 || height == 0; }

@@ -76,7 +76,7 @@ DISPLAY= cmake --build "$out/cross" --parallel "$jobs"
 step "Tests under Wine"
 # Any Windows error box would wait for a click: every test gets a short
 # bound, so that one fails in seconds instead of hanging the run.
-DISPLAY= ctest --test-dir "$out/cross" --output-on-failure --parallel "$jobs" --timeout 90
+DISPLAY= tests/run_ctest.sh "$out/cross" --output-on-failure --parallel "$jobs" --timeout 90
 
 step "Zip and installer"
 . scripts/windows-package.sh

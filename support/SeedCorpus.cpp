@@ -5,6 +5,14 @@
 
 #include "BmpBuilder.h"
 
+#include "platform/BmpDecoder.h"
+#include "platform/DetailPicture.h"
+#include "platform/Errors.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
 namespace testsupport {
 
 namespace {
@@ -112,6 +120,68 @@ std::vector<Seed> seedCorpus() {
     add("cut-header.bmp", bmptest::cut(build({}, ramp(16, 3)), 30));
     add("cut-table.bmp", bmptest::cut(build({.bitCount = 8, .palette = greys(256)}, ramp(8, 3)), 200));
     add("cut-pixels.bmp", bmptest::cut(build({}, ramp(16, 3)), 70));
+    // A 5 x 3 picture with its 10 x 6 partner, which carries the picture's
+    // record in the gap before its 32-bit pixels.
+    const std::vector<std::uint8_t> picture = build({}, ramp(16, 3));
+    ByteWriter partner;
+    const auto record = platform::partnerRecord(platform::decodeBmp(picture));
+    const auto offset = static_cast<std::uint32_t>(14 + 40 + record.size());
+    bmptest::fileHeader(partner, offset, offset + 10 * 6 * 4);
+    bmptest::infoHeader(partner, {.width = 10, .height = 6, .bitCount = 32});
+    partner.append({record.begin(), record.end()}).append(ramp(40, 6));
+    add("partner-info24", partnerInput(picture, partner.bytes()));
+    return seeds;
+}
+
+std::vector<std::uint8_t> partnerInput(std::span<const std::uint8_t> picture, std::span<const std::uint8_t> partner) {
+    ByteWriter input;
+    input.u8(kPartnerMark);
+    input.u32(static_cast<std::uint32_t>(picture.size()));
+    input.append({picture.begin(), picture.end()}).append({partner.begin(), partner.end()});
+    return input.bytes();
+}
+
+std::optional<PartnerInput> splitPartnerInput(std::span<const std::uint8_t> input) {
+    constexpr std::size_t kHead = 5;
+    if (input.size() < kHead || input[0] != kPartnerMark) return std::nullopt;
+    const std::uint64_t length = std::uint64_t{input[1]} | std::uint64_t{input[2]} << 8 |
+                                 std::uint64_t{input[3]} << 16 | std::uint64_t{input[4]} << 24;
+    if (length > input.size() - kHead) return std::nullopt;
+    const auto rest = input.subspan(kHead);
+    return PartnerInput{rest.first(static_cast<std::size_t>(length)), rest.subspan(static_cast<std::size_t>(length))};
+}
+
+std::vector<Seed> partnerSeeds(const std::filesystem::path& folder) {
+    struct File {
+        std::string name;
+        std::vector<std::uint8_t> bytes;
+        platform::Image image;
+    };
+    std::vector<File> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".bmp") continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        File file{entry.path().filename().string(), {std::istreambuf_iterator<char>(in), {}}, {}};
+        try {
+            file.image = platform::decodeBmp(file.bytes);
+        } catch (const platform::PlatformError&) {
+            continue;
+        }
+        files.push_back(std::move(file));
+    }
+    std::sort(files.begin(), files.end(), [](const File& a, const File& b) { return a.name < b.name; });
+    std::vector<Seed> seeds;
+    for (const File& picture : files)
+        for (const File& partner : files) {
+            // Only a file of twice the size can be a partner; the record is
+            // checked on those alone, as it costs a digest of the picture.
+            if (picture.image.empty() || partner.image.width != 2 * picture.image.width ||
+                partner.image.height != 2 * picture.image.height ||
+                !platform::carriesPartnerRecord(partner.bytes, picture.image))
+                continue;
+            seeds.push_back({"partner-" + std::filesystem::path(picture.name).stem().string(),
+                             partnerInput(picture.bytes, partner.bytes)});
+        }
     return seeds;
 }
 

@@ -153,6 +153,48 @@ TEST_F(ModelTest, DetailsPassedOverLeaveTheRestOfTheDeck) {
     EXPECT_EQ(deck.Karten[1 + 13 + 2]->Bild->image().pixel(5, 5), 0xFF123456u);
 }
 
+// The details of a deck share a budget of their own, spent in build order:
+// a detail that would pass it is dropped without a word and its card is
+// drawn from its picture, and each detail the other suits share costs once.
+// Budgets of a few details' bytes reach it with the small test pictures.
+TEST_F(ModelTest, DetailBudgetKeepsTheFirstDetailsThatFit) {
+    cards_.writeDetails();
+    constexpr std::int64_t kDetailBytes =
+        std::int64_t{2 * testsupport::CardDirectory::kWidth} * (2 * testsupport::CardDirectory::kHeight) * 4;
+    const std::vector<std::string> files = testsupport::cardFileNames();
+    const struct {
+        const char* name;
+        std::int64_t budget;
+        std::size_t kept;  // of the 26 files, in build order
+    } cases[] = {
+        {"none", 0, 0},
+        {"one byte short of one", kDetailBytes - 1, 0},
+        {"exactly one", kDetailBytes, 1},
+        {"one byte short of two", 2 * kDetailBytes - 1, 1},
+        {"exactly two", 2 * kDetailBytes, 2},
+        {"one byte short of all", 26 * kDetailBytes - 1, 25},
+        {"exactly all", 26 * kDetailBytes, 26},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TKartenspiel deck(true, {}, c.budget);
+        // A card with its detail is "2", one without it "1"; a line per suit.
+        std::string wanted, got;
+        for (int farbe = 0; farbe < 4; ++farbe) {
+            for (int rang = 0; rang < 13; ++rang) {
+                const std::size_t file = static_cast<std::size_t>(13 * (farbe % 2) + rang);
+                const platform::Bitmap& bild = *deck.Karten[1 + 13 * farbe + rang]->Bild;
+                EXPECT_EQ(bild.image().pixel(10, 10), 0xFF000000u | testsupport::cardColour(files[file])) << files[file];
+                wanted += file < c.kept ? '2' : '1';
+                got += bild.detail() != nullptr ? '2' : '1';
+            }
+            wanted += '\n';
+            got += '\n';
+        }
+        EXPECT_EQ(got, wanted);
+    }
+}
+
 TEST_F(ModelTest, NewDeckDealsInBuildOrderWithPictures) {
     TKartenspiel deck;
     EXPECT_EQ(TKarte::live(), 52);

@@ -7,7 +7,6 @@
 #include "platform/BmpDecoder.h"
 #include "cards/BmpEncoder.h"
 #include "platform/Errors.h"
-#include "platform/Rgb24Rows.h"
 
 #include <gtest/gtest.h>
 
@@ -308,7 +307,7 @@ TEST_P(WellFormedFile, DecodesToItsPixels) {
     const platform::Image image = platform::decodeBmp(file.bytes);
     ASSERT_EQ(image.width, file.width);
     ASSERT_EQ(image.height, file.height);
-    platform::Pixels expected;
+    std::vector<std::uint32_t> expected;
     for (std::uint32_t rgb : file.rgb) expected.push_back(file.alpha ? rgb : 0xFF000000u | rgb);
     EXPECT_EQ(image.pixels, expected);
     EXPECT_EQ(image.alpha, file.alpha);
@@ -335,7 +334,7 @@ TEST(BmpEncoder, Bmp32KeepsAlphaAnd24BitDropsIt) {
 
     const platform::Image flat = platform::decodeBmp(cardart::encodeBmp24(image));
     EXPECT_FALSE(flat.alpha);
-    platform::Pixels opaque;
+    std::vector<std::uint32_t> opaque;
     for (const std::uint32_t pixel : image.pixels) opaque.push_back(0xFF000000u | pixel);
     EXPECT_EQ(flat.pixels, opaque);
 }
@@ -347,23 +346,9 @@ TEST(BmpDecoder, EmptyFileGivesEmptyPicture) {
 }
 
 
-// 24-bit rows are decoded in blocks of 16 and 4 pixels with a special last
-// step; every width from 1 to 50 meets each mix of them. Each pixel has its
-// own colour, so a pixel taken from the wrong place shows.
+// Each pixel its own colour, so that a pixel taken from the wrong place shows.
 std::uint32_t distinctColour(int x, int y) {
     return (static_cast<std::uint32_t>(x + 1) * 0x9E3779u ^ static_cast<std::uint32_t>(y + 1) * 0x5BD1E9u) & 0xFFFFFFu;
-}
-
-TEST(BmpDecoder, Rgb24RowsOfEveryWidth) {
-    for (int width = 1; width <= 50; ++width) {
-        SCOPED_TRACE("width " + std::to_string(width));
-        const platform::Image image = platform::decodeBmp(testsupport::bmp24(width, 3, distinctColour));
-        ASSERT_EQ(image.width, width);
-        ASSERT_EQ(image.height, 3);
-        for (int y = 0; y < 3; ++y)
-            for (int x = 0; x < width; ++x)
-                ASSERT_EQ(image.pixel(x, y), 0xFF000000u | distinctColour(x, y)) << "at (" << x << ", " << y << ")";
-    }
 }
 
 // 1- and 4-bit rows are decoded a whole byte at a time and then the pixels
@@ -426,23 +411,6 @@ TEST(BmpDecoder, Rgb24CutShortAtEveryByte) {
                 ASSERT_EQ(image.pixel(x, y), want) << "at (" << x << ", " << y << ")";
             }
         }
-    }
-}
-
-
-// The SSSE3 row loop gives what the plain loop gives, for every length up to
-// 80 pixels, from a buffer that ends at the row's last byte.
-TEST(Rgb24Rows, Ssse3MatchesThePlainLoop) {
-    using platform::Rgb24Kernel;
-    if (!platform::supported(Rgb24Kernel::ssse3)) GTEST_SKIP() << "this processor has no SSSE3";
-    for (std::size_t count = 0; count <= 80; ++count) {
-        SCOPED_TRACE(std::to_string(count) + " pixels");
-        std::vector<std::uint8_t> row(3 * count);
-        for (std::size_t i = 0; i < row.size(); ++i) row[i] = static_cast<std::uint8_t>(i * 37 + 11);
-        std::vector<std::uint32_t> want(count + 1, 0xDEADBEEFu), got(count + 1, 0xDEADBEEFu);
-        platform::rgb24Row(Rgb24Kernel::plain, row.data(), want.data(), count);
-        platform::rgb24Row(Rgb24Kernel::ssse3, row.data(), got.data(), count);
-        ASSERT_EQ(got, want);  // the extra last pixel shows a write past the row
     }
 }
 
