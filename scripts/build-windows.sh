@@ -81,7 +81,7 @@ if [ "$deliverables" = yes ]; then
     # same program; only its tests are left out.
     step "Game for Windows"
     cross_configure
-    cmake --build "$out/cross" --parallel "$jobs" --target Kartello
+    cmake --build "$out/cross" --parallel "$jobs" --target Kartello card_pictures
     step "Zip and installer"
     windows_package "$out" "$version"
     step ""
