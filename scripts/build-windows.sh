@@ -58,7 +58,16 @@ step() {  # step NAME: reports how long the step before took
     [ -z "$step_name" ] || echo "== $step_name"
 }
 
+# The game's build folder, configured alike for both kinds of run. One
+# made at another commit keeps what it made then, with that commit's time
+# inside: the resources and the game are made anew, as a fresh folder would.
 cross_configure() {
+    local stamp=$out/cross/source-date-epoch
+    if [ -f "$stamp" ] && [ "$(cat "$stamp")" != "$SOURCE_DATE_EPOCH" ]; then
+        find "$out/cross" \( -path '*/.rcc/qrc_*.cpp' -o -path "$out/cross/bin/Kartello.exe" \) -delete
+    fi
+    mkdir -p "$out/cross"
+    echo "$SOURCE_DATE_EPOCH" >"$stamp"
     cmake -S . -B "$out/cross" -DCMAKE_BUILD_TYPE=Release -DKARTELLO_WERROR=ON \
         -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
         -DCMAKE_EXE_LINKER_FLAGS=-static \

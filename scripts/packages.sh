@@ -68,6 +68,9 @@ packages_windows=(
     # the chroot with Wine 10 for the UI Automation client
     mmdebstrap
 )
+# scripts/check-reproducible-windows.sh: the second build's clock moved
+# ahead, and the report on files that differ.
+packages_reproducible=(faketime 'diffoscope-minimal|diffoscope')
 # The fuzzer, built with clang. libFuzzer and the sanitizers' runtime come
 # in a package of clang's own major version, which differs from release to
 # release: packages_fuzz_runtime names it once clang is there.
