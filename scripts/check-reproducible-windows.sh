@@ -65,8 +65,11 @@ echo "Building the Windows files of $commit twice, in $work"
 # might write into the program would. The C.UTF-8 locale is the one every
 # Debian has besides C and POSIX.
 build "$work/first" env TZ=UTC LC_ALL=C
+# faketime moves the clock alone: by default it would also shift the times
+# that stat reads back from some of the files (not from others), a
+# difference no real clock makes.
 build "$work/second-build-elsewhere" sh -c 'umask 002; exec "$@"' sh \
-    faketime -f +98220 env TZ=Pacific/Kiritimati LC_ALL=C.UTF-8
+    env NO_FAKE_STAT=1 faketime -f +98220 env TZ=Pacific/Kiritimati LC_ALL=C.UTF-8
 
 failed=0
 for file in "${results[@]}"; do
@@ -77,7 +80,8 @@ for file in "${results[@]}"; do
         continue
     fi
     failed=1
-    echo "DIFFERS: $file: ${difference##*differ: }" >&2
+    difference=${difference##*differ: byte }
+    echo "DIFFERS: $file, first at byte ${difference%%,*} (counted from 1)" >&2
     if command -v diffoscope >/dev/null; then
         # The report of a large program can be long: its start says where.
         timeout 600 diffoscope --no-progress --text - "$first" "$second" 2>&1 | head -n 60 >&2 || true
