@@ -63,7 +63,7 @@ step() {  # step NAME: reports how long the step before took
 # inside: the resources and the game are made anew, as a fresh folder would.
 cross_configure() {
     local stamp=$out/cross/source-date-epoch
-    if [ -f "$stamp" ] && [ "$(cat "$stamp")" != "$SOURCE_DATE_EPOCH" ]; then
+    if [ -d "$out/cross" ] && [ "$(cat "$stamp" 2>/dev/null)" != "$SOURCE_DATE_EPOCH" ]; then
         find "$out/cross" \( -path '*/.rcc/qrc_*.cpp' -o -path "$out/cross/bin/Kartello.exe" \) -delete
     fi
     mkdir -p "$out/cross"
