@@ -32,9 +32,10 @@ if [ "$(id -u)" -eq 0 ] && [ "$deliverables" = no ]; then tests/windows/uia_roun
 run_as_sudo_user "$PWD/scripts/build-windows.sh" "$@"
 
 # The same commit gives the same bytes, wherever and whenever it is built.
-# Where a time has to be written, it is the last commit's: the linker's
-# time stamp in Kartello.exe's header, the files' times in Qt's resources
-# (rcc), in the zip and in the installer, all read from here.
+# Where a time has to be written, it is the last commit's, read from here:
+# the time stamp in Kartello.exe's header (the linker's, and strip's, which
+# writes the header anew), the files' times in the game's Qt resources
+# (rcc), in the zip and in the installer.
 SOURCE_DATE_EPOCH=$(git log -1 --format=%ct 2>/dev/null) || {
     echo "The Windows files bear the last commit's time: run this in a git checkout." >&2
     exit 1
