@@ -10,6 +10,9 @@
 #   5. Kartello-<version>-windows-x64.zip and Kartello-<version>-setup.exe
 #   6. a round of the zip's game under Debian 13's Wine 10, in a chroot
 #      (made once, cached), read by a UI Automation client
+# With --deliverables it makes only what a player downloads: steps 1 and 2,
+# the game alone of step 3, and step 5 (as scripts/check-reproducible-windows.sh
+# builds them twice to compare).
 # Run through sudo or as root, it installs what is missing first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,10 +20,27 @@ export GIT_CONFIG_COUNT=1 GIT_CONFIG_KEY_0=safe.directory GIT_CONFIG_VALUE_0="$P
 . scripts/packages.sh
 . scripts/windows-qt.sh
 
+case "$*" in
+"") deliverables=no ;;
+--deliverables) deliverables=yes ;;
+*) echo "usage: $0 [--deliverables]" >&2; exit 2 ;;
+esac
+
 if [ "$(id -u)" -eq 0 ]; then windows_qt_source_entry; fi
 require_packages "${packages_windows[@]}"
-if [ "$(id -u)" -eq 0 ]; then tests/windows/uia_round.sh --prepare; fi
+if [ "$(id -u)" -eq 0 ] && [ "$deliverables" = no ]; then tests/windows/uia_round.sh --prepare; fi
 run_as_sudo_user "$PWD/scripts/build-windows.sh" "$@"
+
+# The same commit gives the same bytes, wherever and whenever it is built.
+# Where a time has to be written, it is the last commit's, read from here:
+# the time stamp in Kartello.exe's header (the linker's, and strip's, which
+# writes the header anew), the files' times in the game's Qt resources
+# (rcc), in the zip and in the installer.
+SOURCE_DATE_EPOCH=$(git log -1 --format=%ct 2>/dev/null) || {
+    echo "The Windows files bear the last commit's time: run this in a git checkout." >&2
+    exit 1
+}
+export SOURCE_DATE_EPOCH
 
 jobs=$(nproc)
 out=$PWD/build-windows
@@ -39,6 +59,46 @@ step() {  # step NAME: reports how long the step before took
     [ -z "$step_name" ] || echo "== $step_name"
 }
 
+# The game's build folder, configured alike for both kinds of run. One
+# made at another commit keeps what it made then, with that commit's time
+# inside: the resources and the game are made anew, as a fresh folder would.
+cross_configure() {
+    local stamp=$out/cross/source-date-epoch
+    if [ -d "$out/cross" ] && [ "$(cat "$stamp" 2>/dev/null)" != "$SOURCE_DATE_EPOCH" ]; then
+        find "$out/cross" \( -path '*/.rcc/qrc_*.cpp' -o -path "$out/cross/bin/Kartello.exe" \) -delete
+    fi
+    mkdir -p "$out/cross"
+    echo "$SOURCE_DATE_EPOCH" >"$stamp"
+    cmake -S . -B "$out/cross" -DCMAKE_BUILD_TYPE=Release -DKARTELLO_WERROR=ON \
+        -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
+        -DCMAKE_EXE_LINKER_FLAGS=-static \
+        -DCMAKE_CROSSCOMPILING_EMULATOR="$PWD/scripts/wine-run.sh" \
+        -DKARTELLO_CARD_ART_DIR="$out/native" \
+        -DKARTELLO_QT_TRANSLATION=/usr/share/qt6/translations/qtbase_de.qm \
+        -DKARTELLO_GTEST_SOURCE_DIR=/usr/src/googletest >/dev/null
+}
+
+step "Static Qt for Windows"
+windows_qt_build "$jobs"
+
+step "Card pictures and icons (native build)"
+cmake -S . -B "$out/native" -DCMAKE_BUILD_TYPE=Release -DKARTELLO_WERROR=ON >/dev/null
+cmake --build "$out/native" --parallel "$jobs" --target card_pictures application_icons
+
+. scripts/windows-package.sh
+if [ "$deliverables" = yes ]; then
+    # The same configuration as the full build's, so that the game is the
+    # same program; only its tests are left out.
+    step "Game for Windows"
+    cross_configure
+    cmake --build "$out/cross" --parallel "$jobs" --target Kartello card_pictures
+    step "Zip and installer"
+    windows_package "$out" "$version"
+    step ""
+    windows_package_summary
+    exit 0
+fi
+
 # A Wine prefix and a wineserver of this run's own, stopped and removed on
 # every way out.
 wine_dir=$(mktemp -d "${TMPDIR:-/tmp}/kartello-wine.XXXXXX")
@@ -49,13 +109,6 @@ stop_wine() {
 }
 trap stop_wine EXIT
 
-step "Static Qt for Windows"
-windows_qt_build "$jobs"
-
-step "Card pictures and icons (native build)"
-cmake -S . -B "$out/native" -DCMAKE_BUILD_TYPE=Release -DKARTELLO_WERROR=ON >/dev/null
-cmake --build "$out/native" --parallel "$jobs" --target card_pictures application_icons
-
 step "Wine prefix"
 # No display: the tests draw offscreen, and Wine then opens no window.
 DISPLAY= WINEPREFIX=$KARTELLO_WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml= \
@@ -64,13 +117,7 @@ DISPLAY= WINEPREFIX=$KARTELLO_WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES=mscoree
 DISPLAY= scripts/wine-run.sh reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null
 
 step "Game and tests for Windows"
-cmake -S . -B "$out/cross" -DCMAKE_BUILD_TYPE=Release -DKARTELLO_WERROR=ON \
-    -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
-    -DCMAKE_EXE_LINKER_FLAGS=-static \
-    -DCMAKE_CROSSCOMPILING_EMULATOR="$PWD/scripts/wine-run.sh" \
-    -DKARTELLO_CARD_ART_DIR="$out/native" \
-    -DKARTELLO_QT_TRANSLATION=/usr/share/qt6/translations/qtbase_de.qm \
-    -DKARTELLO_GTEST_SOURCE_DIR=/usr/src/googletest >/dev/null
+cross_configure
 DISPLAY= cmake --build "$out/cross" --parallel "$jobs"
 
 step "Tests under Wine"
@@ -79,7 +126,6 @@ step "Tests under Wine"
 DISPLAY= tests/run_ctest.sh "$out/cross" --output-on-failure --parallel "$jobs" --timeout 90
 
 step "Zip and installer"
-. scripts/windows-package.sh
 windows_package "$out" "$version"
 
 step "Installer end to end under Wine"
@@ -94,5 +140,4 @@ tests/windows/uia_round.sh "$zip" "$out/cross/bin/UiaClient.exe" tests/windows/e
 [ "$status" -eq 0 ] || [ "$status" -eq 77 ] || exit "$status"
 
 step ""
-echo "The Windows zip:       $zip"
-echo "The Windows installer: $installer"
+windows_package_summary

@@ -18,7 +18,12 @@ release, one after the other, it makes a minimal chroot with mmdebstrap
 mirror, clones the checkout into it and, as root, runs
   ./build.sh run    until the game maps its window on an Xvfb display, then
                     ends the game;
-  ./build.sh test   to its end.
+  ./build.sh test   to its end;
+  ./build.sh package
+                    once more, in a second clone in another folder, in
+                    another time zone, locale and umask, minutes after the
+                    first: its .deb has to be the one ./build.sh test made,
+                    byte for byte.
 It prints one line for each release and a summary, and exits with 0 only if
 every release passed. Run it as root; it installs mmdebstrap, Xvfb and
 xdotool here when they are missing.
@@ -182,6 +187,32 @@ check_test() {  # check_test ROOT LOG
     return "$status"
 }
 
+# The .deb a second time, from a clone in another folder, with a time
+# zone 14 hours ahead (a POSIX rule: a minimal Debian has no zone files),
+# the C locale in place of C.UTF-8 and another umask; compared with the one
+# check_test's ./build.sh test made.
+check_package() {  # check_package ROOT LOG
+    local root=$1 log=$2 again=/root/kartello-built-again status=0 first second difference
+    git clone -q --no-checkout "$checkout" "$root$again" >>"$log" 2>&1
+    git -C "$root$again" checkout -q --detach "$commit" >>"$log" 2>&1
+    in_chroot "$root" "$log" TZ='<+14>-14' LC_ALL=C \
+        sh -c "umask 002 && cd $again && exec ./build.sh package"
+    wait "$chroot_pid" || status=$?
+    chroot_pid=
+    [ "$status" -eq 0 ] || return "$status"
+    first=$(echo "$root"/root/kartello/build/package/kartello_*.deb)
+    second=$root$again/build/package/$(basename "$first")
+    if difference=$(cmp -- "$first" "$second" 2>&1); then
+        echo "check: the .deb built again is the same: $(sha256sum <"$first" | cut -d' ' -f1)" >>"$log"
+        return 0
+    fi
+    echo "check: the .deb built again differs: $difference" >>"$log"
+    if command -v diffoscope >/dev/null; then
+        timeout 600 diffoscope --no-progress --text - "$first" "$second" 2>&1 | head -n 60 >>"$log" || true
+    fi
+    return 1
+}
+
 minutes() { printf '%dm%02ds' $(($1 / 60)) $(($1 % 60)); }
 
 # check_step MODE CHECK ROOT LOG: runs ./build.sh MODE in ROOT by CHECK;
@@ -217,6 +248,8 @@ check_suite() {
     check_step run check_run "$root" "$log"
     line+=","
     check_step test check_test "$root" "$log"
+    line+=","
+    check_step package check_package "$root" "$log"
     line+=", $((installed - base)) packages added in all"
     line+="; appstreamcli $(chroot "$root" appstreamcli --version 2>/dev/null | sed 's/.* //')"
 

@@ -77,6 +77,9 @@ packages_windows=(
 # the driver, Wine's own fonts, and import for a screenshot when a check
 # fails.
 packages_uia_chroot=(wine64 xvfb x11-utils openbox xdotool python3 fonts-wine imagemagick)
+# scripts/check-reproducible-windows.sh: the second build's clock moved
+# ahead, and the report on files that differ.
+packages_reproducible=(faketime 'diffoscope-minimal|diffoscope')
 # The fuzzer, built with clang. libFuzzer and the sanitizers' runtime come
 # in a package of clang's own major version, which differs from release to
 # release: packages_fuzz_runtime names it once clang is there.

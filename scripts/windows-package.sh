@@ -53,10 +53,18 @@ windows_package() {  # OUT VERSION
     cp "$out/cross/bin/"*.bmp "$stage/"
     windows_licences "$stage/licences"
     cp "$out/cross/ui/Kartello.ico" "$out/stage/"
+    # The zip and the installer keep each file's time, and the zip its
+    # mode: the last commit's time (build-windows.sh) and modes of their
+    # own, not the build's clock and umask, so that the same commit gives
+    # the same bytes.
+    chmod -R u=rwX,go=rX "$out/stage"
+    find "$out/stage" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
 
+    # The names in one order, not the folder's; zip writes its times in
+    # local time, here UTC's; -X leaves out the owner and the access time.
     zip=$out/$name.zip
     rm -f "$zip"
-    (cd "$out/stage" && zip -q -r -X "$zip" "$name")
+    (cd "$out/stage" && find "$name" | LC_ALL=C sort | TZ=UTC zip -q -X "$zip" -@)
 
     # One line for each installed file, for the install and the uninstall.
     files=$out/stage/files.nsh
@@ -65,4 +73,14 @@ windows_package() {  # OUT VERSION
     installer=$out/Kartello-$version-setup.exe
     makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DSTAGE="$stage" -DFILES="$files" \
         -DOUTFILE="$installer" packaging/windows/Kartello.nsi
+}
+
+# The paths of the zip and the installer, and the SHA-256 of what a player
+# downloads, to compare with another build of the same commit.
+windows_package_summary() {
+    echo "The Windows zip:       $zip"
+    echo "The Windows installer: $installer"
+    echo "Their SHA-256, and the game's, of commit $(git rev-parse --short HEAD):"
+    (cd "$(dirname "$zip")" && sha256sum "$(basename "$zip")" "$(basename "$installer")" \
+        "stage/$(basename "$zip" .zip)/Kartello.exe")
 }

@@ -21,7 +21,17 @@ windows_qt_configure=(
     -no-feature-tabletevent
     -no-feature-sql -no-feature-network -no-feature-dbus -no-feature-concurrent -no-feature-printsupport
     -qt-zlib -qt-libpng -qt-libjpeg -qt-freetype -qt-harfbuzz -qt-pcre -no-feature-icu
+    # The same source gives the same libraries, whoever builds them and
+    # wherever: a relocatable Qt writes no install path into QtCore (the
+    # program finds its plugins and translations in itself), and the
+    # compiler writes the paths of Qt's own files (__FILE__) relative to the
+    # build folder. The times Qt's build writes (its resources', the MIME
+    # database's) are the source package's, from its changelog.
+    -feature-relocatable
 )
+windows_qt_flags() {  # WORK: the compiler flags, for the folder it builds in
+    echo "-ffile-prefix-map=$1=."
+}
 windows_qt_cc=x86_64-w64-mingw32-gcc-posix
 windows_qt_cxx=x86_64-w64-mingw32-g++-posix
 
@@ -56,9 +66,10 @@ TOOLCHAIN
 }
 
 windows_qt_build() {  # JOBS
-    local jobs=$1 version key cache work src start
+    local jobs=$1 version key cache work src start lock
     version=$(windows_qt_version)
-    key=$( { echo "$version"; printf '%s\n' "${windows_qt_configure[@]}";
+    key=$( { echo "$version"; printf '%s\n' "${windows_qt_configure[@]}" "$(windows_qt_flags WORK)" \
+                 "SOURCE_DATE_EPOCH=changelog";
              "$windows_qt_cxx" --version | head -n1;
              dpkg-query -W -f='${Version}\n' g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev; } |
            sha256sum | cut -c1-16)
@@ -68,6 +79,16 @@ windows_qt_build() {  # JOBS
     windows_qt_source_version=$version
     if [ -f "$qt_prefix/.complete" ]; then
         echo "Static Qt for Windows: reusing $qt_prefix"
+        return 0
+    fi
+    # Two builds at once (two checkouts) would build into the same folders:
+    # the second waits, then reuses the first's.
+    mkdir -p "$cache"
+    exec {lock}>"$cache/qt-build-$key.lock"
+    flock "$lock"
+    if [ -f "$qt_prefix/.complete" ]; then
+        echo "Static Qt for Windows: reusing $qt_prefix, built meanwhile"
+        exec {lock}>&-
         return 0
     fi
     start=$SECONDS
@@ -86,9 +107,12 @@ windows_qt_build() {  # JOBS
     mkdir -p "$qt_prefix" "$work/build"
     windows_qt_toolchain "$qt_prefix/mingw-w64-toolchain.cmake"
     (cd "$work/build" &&
+        SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$src/debian/changelog" -S Timestamp) &&
+        export SOURCE_DATE_EPOCH &&
         "$src/configure" -prefix "$qt_prefix" -qt-host-path /usr "${windows_qt_configure[@]}" -- \
             -G Ninja -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/mingw-w64-toolchain.cmake" \
-            -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake &&
+            -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+            -DCMAKE_C_FLAGS="$(windows_qt_flags "$work")" -DCMAKE_CXX_FLAGS="$(windows_qt_flags "$work")" &&
         cmake --build . --parallel "$jobs" &&
         cmake --install .)
     # The licence of what is linked in goes with the program, and the source
@@ -98,5 +122,6 @@ windows_qt_build() {  # JOBS
     echo "$version" >"$qt_prefix/debian-source-version"
     rm -rf "$work"
     touch "$qt_prefix/.complete"
+    exec {lock}>&-
     echo "Static Qt for Windows built in $((SECONDS - start)) s: $qt_prefix"
 }
