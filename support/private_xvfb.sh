@@ -74,3 +74,12 @@ start_private_openbox() {
     cat "$folder/openbox.log" >&2
     return 1
 }
+
+# stop_private_openbox: stops the openbox start_private_openbox started, if
+# it runs.
+stop_private_openbox() {
+    [ -n "${wm_pid:-}" ] || return 0
+    kill "$wm_pid" 2>/dev/null || true
+    wait "$wm_pid" 2>/dev/null || true
+    wm_pid=
+}

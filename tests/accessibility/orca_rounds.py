@@ -5,8 +5,8 @@
 
     orca_rounds.py GAME EXPECTED_JSON WORK_DIR HOLD...
 
-Runs inside a D-Bus session of its own with DISPLAY set (orca_rounds.sh
-starts both). Starts the accessibility bus, a window manager,
+Runs inside a D-Bus session of its own with DISPLAY set and a window
+manager on it (orca_rounds.sh starts them). Starts the accessibility bus,
 speech-dispatcher with its dummy output, the game and Orca, then sets up the
 game EXPECTED_JSON names by typing, and plays one round for each HOLD, every
 key held down for HOLD seconds. What Orca speaks is read from its debug log.
@@ -121,21 +121,6 @@ def key(name, hold):
     xdotool("keyup", name)
 
 
-def start_window_manager(work):
-    """Openbox, once it has taken the screen: a window mapped while it is
-    still starting may never be managed, and then never shows."""
-    ready = os.path.join(work, "openbox-ready")
-    manager = subprocess.Popen(["openbox", "--sm-disable", "--startup", "touch " + ready],
-                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    deadline = time.monotonic() + TIMEOUT
-    while not os.path.exists(ready):
-        if manager.poll() is not None or time.monotonic() > deadline:
-            stop(manager)
-            fail("openbox did not get ready")
-        time.sleep(0.05)
-    return manager
-
-
 def start_speech_dispatcher(work):
     config = os.path.join(work, "speechd")
     os.makedirs(os.path.join(config, "modules"), exist_ok=True)
@@ -242,9 +227,6 @@ def main():
     started = []
     try:
         started.append(atspi.start_accessibility_bus())
-        # A window manager, as on a desktop: it gives the focus back to the
-        # main window when a dialog closes.
-        started.append(start_window_manager(work))
         started.append(start_speech_dispatcher(work))
         environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
         environment.pop("QT_SCALE_FACTOR", None)

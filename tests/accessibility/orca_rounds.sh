@@ -19,6 +19,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/x_session.sh"
 
 start_x_session openbox xdotool speech-dispatcher /usr/bin/orca
+# A window manager, as on a desktop: it gives the focus back to the main
+# window when a dialog closes.
+start_private_openbox "$work" || exit 1
 "$spoken_rounds" ${#holds[@]} >"$work/expected.json"
 
 # A home and settings of its own, as the runtime folder is: nothing of the user's

@@ -31,7 +31,7 @@ start_x_session() {
     fi
 
     work=$(mktemp -d)
-    xvfb_pid=
+    xvfb_pid= wm_pid=
     trap stop_x_session EXIT
     start_private_xvfb "$work" || { echo "FAIL: Xvfb did not start" >&2; exit 1; }
     export DISPLAY=$xvfb_display XDG_RUNTIME_DIR=$work/runtime
@@ -45,6 +45,7 @@ stop_x_session() {
         echo "Xvfb on ${DISPLAY:-no display}, exit status $status; its log:" >&2
         cat "$work/xvfb.log" >&2
     fi
+    stop_private_openbox
     stop_private_xvfb
     rm -rf "$work"
 }

@@ -63,9 +63,7 @@ start_x() {  # WIDTHxHEIGHT
     start_private_openbox "$work" || fail "openbox did not start"
 }
 stop_x() {
-    kill "$wm_pid" 2>/dev/null || true
-    wait "$wm_pid" 2>/dev/null || true
-    wm_pid=
+    stop_private_openbox
     stop_private_xvfb
 }
 start_x 1280x1024
