@@ -51,13 +51,18 @@ wait_while_running() {
     return 1
 }
 
-# stop_private_xvfb: stops the server start_private_xvfb started, if it runs.
-stop_private_xvfb() {
-    [ -n "${xvfb_pid:-}" ] || return 0
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-    xvfb_pid=
+# stop_started VARIABLE: stops the process whose id VARIABLE holds, if any,
+# waits for it and empties VARIABLE.
+stop_started() {
+    local -n started_pid=$1
+    [ -n "${started_pid:-}" ] || return 0
+    kill "$started_pid" 2>/dev/null || true
+    wait "$started_pid" 2>/dev/null || true
+    started_pid=
 }
+
+# stop_private_xvfb: stops the server start_private_xvfb started, if it runs.
+stop_private_xvfb() { stop_started xvfb_pid; }
 
 # start_private_openbox FOLDER: starts openbox on $DISPLAY, its log in
 # FOLDER, and sets wm_pid once openbox has taken the screen. A window mapped
@@ -77,9 +82,4 @@ start_private_openbox() {
 
 # stop_private_openbox: stops the openbox start_private_openbox started, if
 # it runs.
-stop_private_openbox() {
-    [ -n "${wm_pid:-}" ] || return 0
-    kill "$wm_pid" 2>/dev/null || true
-    wait "$wm_pid" 2>/dev/null || true
-    wm_pid=
-}
+stop_private_openbox() { stop_started wm_pid; }
