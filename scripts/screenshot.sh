@@ -23,10 +23,8 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/kartello-screenshot.XXXXXX")
 game_pid='' wm_pid='' xvfb_pid=''
 . support/private_xvfb.sh
 cleanup() {
-    for pid in $game_pid $wm_pid; do
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
+    stop_started game_pid
+    stop_private_openbox
     stop_private_xvfb
     rm -rf "$work"
 }

@@ -23,12 +23,11 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/kartello-installer.XXXXXX")
 export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
 wine=/usr/lib/wine/wine64
 xvfb_pid= wm_pid=
+. "$(dirname "$0")/../../support/private_xvfb.sh"
 cleanup() {
     "/usr/lib/wine/wineserver" -k 2>/dev/null || true
-    for pid in $wm_pid $xvfb_pid; do
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
+    stop_private_openbox
+    stop_private_xvfb
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -39,7 +38,6 @@ fail() {
 }
 
 # Every wait has a bound, so that an error box fails the check in seconds.
-. "$(dirname "$0")/../../support/private_xvfb.sh"
 . "$(dirname "$0")/wine_fonts.sh"
 
 wait_until() {  # SECONDS WHAT COMMAND...

@@ -62,9 +62,9 @@ if [ -n "${UIA_EXPLORE_WINE8:-}" ]; then
     # Wine 8 here, on an X server of this machine's.
     work=$(mktemp -d "${TMPDIR:-/tmp}/kartello-uia8.XXXXXX")
     xvfb_pid= wm_pid=
-    trap 'WINEPREFIX=$work/prefix /usr/lib/wine/wineserver -k 2>/dev/null || true
-          for p in $wm_pid $xvfb_pid; do kill $p 2>/dev/null || true; done; rm -rf "$work"' EXIT
     . "$here/../../support/private_xvfb.sh"
+    trap 'WINEPREFIX=$work/prefix /usr/lib/wine/wineserver -k 2>/dev/null || true
+          stop_private_openbox; stop_private_xvfb; rm -rf "$work"' EXIT
     start_private_xvfb "$work"
     export DISPLAY=$xvfb_display
     start_private_openbox "$work"
