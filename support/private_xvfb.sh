@@ -52,11 +52,20 @@ wait_while_running() {
 }
 
 # stop_started VARIABLE: stops the process whose id VARIABLE holds, if any,
-# waits for it and empties VARIABLE.
+# waits for it and empties VARIABLE. Asked to end, it has 5 s to do so, and
+# is then killed: Debian unstable's Xvfb (21.1.25) now and then misses the
+# SIGTERM that comes while it goes to sleep in its poll, and then waits for
+# its next client for ever, and the test with it.
 stop_started() {
     local -n started_pid=$1
     [ -n "${started_pid:-}" ] || return 0
     kill "$started_pid" 2>/dev/null || true
+    local tries
+    for tries in $(seq 50); do
+        kill -0 "$started_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -KILL "$started_pid" 2>/dev/null || true
     wait "$started_pid" 2>/dev/null || true
     started_pid=
 }

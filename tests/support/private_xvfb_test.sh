@@ -23,4 +23,26 @@ if [ "$mark" != 'KARTELLO_MARK(STRING) = "kept"' ]; then
     echo "FAIL: the server started over after its last client left; it said: $mark" >&2
     exit 1
 fi
-echo "PASS: the server on $xvfb_display kept its state past its last client"
+
+# What the helpers started ends when they stop it, even a process that
+# misses its SIGTERM, as that Xvfb now and then does: one that ignores it,
+# once it says so, stands in for it. A stop that only waited for it would
+# wait for ever, so the stop runs in a shell of its own beside a bound.
+(
+    bash -c 'trap "" TERM; echo $$ >"$1/deaf"; while :; do sleep 0.1; done' deaf "$work" &
+    deaf_pid=$!
+    until [ -s "$work/deaf" ]; do sleep 0.05; done
+    stop_started deaf_pid
+) &
+stopper=$!
+for _ in $(seq 200); do
+    kill -0 "$stopper" 2>/dev/null || break
+    sleep 0.1
+done
+deaf=$(cat "$work/deaf" 2>/dev/null || true)
+if kill -0 "$stopper" 2>/dev/null || { [ -n "$deaf" ] && kill -0 "$deaf" 2>/dev/null; }; then
+    kill -KILL "$stopper" ${deaf:+"$deaf"} 2>/dev/null || true
+    echo "FAIL: a process that ignores SIGTERM was still running 20 s after it was stopped" >&2
+    exit 1
+fi
+echo "PASS: the server on $xvfb_display kept its state past its last client, and a process deaf to SIGTERM was stopped"
