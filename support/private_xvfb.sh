@@ -53,9 +53,9 @@ wait_while_running() {
 
 # stop_started VARIABLE: stops the process whose id VARIABLE holds, if any,
 # waits for it and empties VARIABLE. Asked to end, it has 5 s to do so, and
-# is then killed: Debian unstable's Xvfb (21.1.25) now and then misses the
-# SIGTERM that comes while it goes to sleep in its poll, and then waits for
-# its next client for ever, and the test with it.
+# is then killed: Xvfb (Debian 12's 21.1.7 and unstable's 21.1.25 alike)
+# now and then lets a SIGTERM go by and serves on, and the test that waits
+# for it would wait for ever.
 stop_started() {
     local -n started_pid=$1
     [ -n "${started_pid:-}" ] || return 0
