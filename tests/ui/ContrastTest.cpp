@@ -9,12 +9,14 @@
 
 #include <QApplication>
 #include <QHash>
+#include <QPalette>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTest>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
