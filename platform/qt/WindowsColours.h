@@ -15,8 +15,8 @@ class QGuiApplication;
 namespace platform {
 
 // How much of its dark mode Qt's Windows platform is asked for: the values
-// of its darkmode option.
-enum class WindowsDarkMode { Off = 0, Frames = 1, FramesAndPalettes = 2 };
+// of its darkmode option (1, dark frames alone, is not asked for).
+enum class WindowsDarkMode { Off = 0, FramesAndPalettes = 2 };
 
 // While Windows is set to dark, dark frames and Qt's dark palettes, which
 // Qt 6.4 gives only when asked (by default it darkens the frames alone) and

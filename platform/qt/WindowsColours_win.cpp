@@ -22,15 +22,8 @@ std::optional<bool> standIn;
 using QNativeInterface::Private::QWindowsApplication;
 
 QWindowsApplication::DarkModeHandling qtHandling(WindowsDarkMode mode) {
-    switch (mode) {
-    case WindowsDarkMode::Frames:
-        return QWindowsApplication::DarkModeWindowFrames;
-    case WindowsDarkMode::FramesAndPalettes:
-        return QWindowsApplication::DarkModeWindowFrames | QWindowsApplication::DarkModeStyle;
-    case WindowsDarkMode::Off:
-        break;
-    }
-    return {};
+    if (mode == WindowsDarkMode::Off) return {};
+    return QWindowsApplication::DarkModeWindowFrames | QWindowsApplication::DarkModeStyle;
 }
 
 // Sees each message before Qt does, and lets Qt have it.
