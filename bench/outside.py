@@ -24,9 +24,6 @@ import subprocess
 import sys
 import time
 
-from Xlib import X, XK, display as xdisplay
-from Xlib.ext import xtest
-
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.realpath(__file__)), "..", "support"))
 from stop_program import stop  # noqa: E402
 
@@ -37,6 +34,13 @@ POLL = 0.02
 
 def fail(message):
     sys.exit("outside.py: " + message)
+
+
+try:
+    from Xlib import X, XK, display as xdisplay
+    from Xlib.ext import xtest
+except ImportError as error:
+    fail("the X client library is missing (%s); bench/run.sh and ./build.sh test install python3-xlib" % error)
 
 
 def cpu_ticks(pid):

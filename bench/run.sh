@@ -34,9 +34,8 @@ cd build-bench/bin
 work=$(mktemp -d)
 xvfb_pid= wm_pid=
 cleanup() {
-    local pid
-    for pid in $wm_pid $xvfb_pid; do kill "$pid" 2>/dev/null || true; done
-    for pid in $wm_pid $xvfb_pid; do wait "$pid" 2>/dev/null || true; done
+    stop_private_openbox
+    stop_private_xvfb
     rm -rf "$work"
 }
 trap cleanup EXIT

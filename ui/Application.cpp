@@ -18,6 +18,7 @@ void setUpApplication(QApplication& application) {
     application.setWindowIcon(cardart::applicationIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral(KARTELLO_APP_ID));
     loadQtTranslation(application);
+    followChosenPlatform(application);
 }
 
 void loadQtTranslation(QCoreApplication& application) {

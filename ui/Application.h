@@ -9,11 +9,19 @@
 #include <cstdio>
 #include <memory>
 
-// Before the QApplication is made: where the user has chosen no window system
-// and an X11 display is there, the game takes X11 before Wayland. Only there
-// do its windows stand at their designed places; a Wayland compositor places
-// every window itself. Windows has no choice to make.
-void choosePlatform();
+// Before the QApplication is made, from the command line the game was
+// started with: where the user has chosen no window system and an X11
+// display is there, the game takes X11 before Wayland. Only there do its
+// windows stand at their designed places; a Wayland compositor places every
+// window itself. On Windows, where the user names no platform, the game
+// asks Qt's for the player's colours: dark while Windows is set to dark,
+// the system's own in high contrast (platform::windowsPlatform).
+void choosePlatform(int argc, char** argv);
+
+// Once the application is made (setUpApplication): on Windows, where
+// choosePlatform chose the dark mode, it is kept to high contrast as that
+// goes on and off while the game runs. Nothing elsewhere.
+void followChosenPlatform(QApplication& application);
 
 // Why the window system the game would start on cannot be reached, as a
 // sentence that says how to start the game, or an empty string where it can
@@ -46,6 +54,6 @@ void loadQtTranslation(QCoreApplication& application);
 
 // The classic widget style, how screen readers see our own widgets, the
 // window icon and the name of the desktop entry, which lets the desktop show
-// the installed entry's name and icon for the game's windows, and Qt's words
-// in German.
+// the installed entry's name and icon for the game's windows, Qt's words
+// in German, and the chosen platform followed.
 void setUpApplication(QApplication& application);

@@ -18,7 +18,7 @@ bool waylandThere() {
 
 }  // namespace
 
-void choosePlatform() {
+void choosePlatform(int, char**) {
     // Wayland stays in the list where a compositor is there, so that a
     // session whose X11 display does not answer still gets the game's
     // windows. Where none is, trying it only adds the Wayland library's own
@@ -26,6 +26,10 @@ void choosePlatform() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", waylandThere() ? "xcb;wayland" : "xcb");
 }
+
+// The desktop hands its colours to Qt's platform theme, which follows them
+// itself.
+void followChosenPlatform(QApplication&) {}
 
 QString missingDisplay(const QString& platform) {
     QString names = platform.isEmpty() ? qEnvironmentVariable("QT_QPA_PLATFORM") : platform;

@@ -2,14 +2,44 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Application.h"
 
+#include "platform/qt/WindowsColours.h"
+
+#include <QByteArray>
+#include <QtGlobal>
+
 #include <windows.h>
 
 #include <string>
 
+namespace {
+
+// Whether the game chose the platform's dark mode, and so keeps it to high
+// contrast while it runs.
+bool darkModeChosen = false;
+
+}  // namespace
+
 // Windows has one window system, and the program carries only its plugin.
 // DISPLAY says nothing here: Wine passes the X11 one on, and asking for xcb
-// because of it would leave the game without a platform.
-void choosePlatform() {}
+// because of it would leave the game without a platform. What is chosen is
+// the platform's dark mode.
+void choosePlatform(int argc, char** argv) {
+    // Qt takes -platform NAME, or --platform, over QT_QPA_PLATFORM.
+    bool platformArgument = false;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        platformArgument = platformArgument || argument == "-platform" || argument == "--platform";
+    }
+    const std::optional<QByteArray> chosen = platform::windowsPlatform(
+        qgetenv("QT_QPA_PLATFORM"), platformArgument, platform::highContrast().value_or(false));
+    if (!chosen) return;
+    qputenv("QT_QPA_PLATFORM", *chosen);
+    darkModeChosen = true;
+}
+
+void followChosenPlatform(QApplication& application) {
+    if (darkModeChosen) platform::followHighContrast(application);
+}
 
 // Every Windows session has its desktop.
 QString missingDisplay(const QString&) { return {}; }

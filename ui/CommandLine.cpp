@@ -57,15 +57,21 @@ std::optional<int> answerCommandLine(int argc, char** argv) {
     // The window system named by -platform, whose display is looked for. Qt
     // takes the word after it as the name, whatever it is, and two dashes as
     // one; a -platform at the end, which Qt would drop unseen, names none.
+    // So does a -style at the end, which Qt would leave for an unknown
+    // option of the game's.
     QString platform;
     bool platformWithoutName = false;
+    bool styleWithoutName = false;
     for (int i = 1; i < argc; ++i) {
         const QByteArray argument(argv[i]);
-        if (argument != "-platform" && argument != "--platform") continue;
+        const bool names = argument == "-platform" || argument == "--platform";
+        if (!names && argument != "-style" && argument != "--style") continue;
         if (i + 1 == argc)
-            platformWithoutName = true;
-        else
+            (names ? platformWithoutName : styleWithoutName) = true;
+        else if (names)
             platform = QString::fromLocal8Bit(argv[++i]);
+        else
+            ++i;
     }
 
     // Only asked about the game's own options here: the others are left to
@@ -76,7 +82,7 @@ std::optional<int> answerCommandLine(int argc, char** argv) {
     const bool help = plain.parser.isSet(plain.help) || plain.parser.isSet(QStringLiteral("help-all"));
     const bool version = plain.parser.isSet(plain.version);
     const QString noDisplay = missingDisplay(platform);
-    if (!help && !version && !platformWithoutName && noDisplay.isEmpty()) return std::nullopt;
+    if (!help && !version && !platformWithoutName && !styleWithoutName && noDisplay.isEmpty()) return std::nullopt;
 
     const Speaking speaking(argc, argv);
     // Made again under the translation, which its options' descriptions
@@ -99,6 +105,12 @@ std::optional<int> answerCommandLine(int argc, char** argv) {
     }
     if (platformWithoutName) {
         writeToTerminal(stderr, QStringLiteral("%1: -platform ohne den Namen eines Fenstersystems "
+                                               "(Kartello --help nennt die Optionen)\n")
+                                    .arg(kName));
+        return 2;
+    }
+    if (styleWithoutName) {
+        writeToTerminal(stderr, QStringLiteral("%1: -style ohne den Namen eines Stils "
                                                "(Kartello --help nennt die Optionen)\n")
                                     .arg(kName));
         return 2;

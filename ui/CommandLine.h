@@ -8,12 +8,12 @@
 #include <optional>
 
 // Before any application is made, so without a display: answers --help and
-// --version on standard output, and -platform without a name or a start
-// without a display in one line on standard error, and returns the exit
-// status: 0, 2 for the -platform without a name, 1 without a display.
+// --version on standard output, and -platform or -style without a name or
+// a start without a display in one line on standard error, and returns the
+// exit status: 0, 2 for the option without a name, 1 without a display.
 // Returns nothing when the application is to be made. -platform is the one
-// option of Qt's read here, as it names the window system whose display is
-// looked for; the rest may be anything.
+// option of Qt's read here for its value, as it names the window system
+// whose display is looked for; the rest may be anything.
 std::optional<int> answerCommandLine(int argc, char** argv);
 
 // Once the application is made and has taken out of argv what the running Qt

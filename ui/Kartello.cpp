@@ -13,7 +13,7 @@
 #include <optional>
 
 int main(int argc, char** argv) {
-    choosePlatform();
+    choosePlatform(argc, argv);
     if (const std::optional<int> status = answerCommandLine(argc, argv)) return *status;
     const std::unique_ptr<QApplication> application = makeApplication(argc, argv);
     setUpApplication(*application);

@@ -9,9 +9,12 @@
 #include <QEvent>
 #include <QLabel>
 #include <QMargins>
+#include <QPalette>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QWidget>
 
 #include <algorithm>
@@ -26,9 +29,38 @@ QFont designFont() {
     return font;
 }
 
+namespace {
+
+// The classic style, whose radio button is a sunken field, filled with the
+// palette's Base, and a dot in its Text when checked. Qt's dark palettes
+// for Windows give radio buttons and check boxes a palette of their own,
+// whose Base is the accent blue, made for styles that fill only a checked
+// indicator with it: here every item would be a blue disc, and the checked
+// one would differ by its small dot alone. The field takes the colours of
+// the group around it instead, as the form's edits do, so that only the
+// dot tells the checked item, on the field's own ground.
+class ClassicStyle : public QProxyStyle {
+public:
+    explicit ClassicStyle(QStyle* classic) : QProxyStyle(classic) {}
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if (element != PE_IndicatorRadioButton || !widget || !widget->parentWidget()) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        QStyleOption field(*option);
+        field.palette = widget->parentWidget()->palette();
+        field.palette.setCurrentColorGroup(option->palette.currentColorGroup());
+        QProxyStyle::drawPrimitive(element, &field, painter, widget);
+    }
+};
+
+}  // namespace
+
 void applyApplicationLook() {
     if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows")))
-        QApplication::setStyle(classic);  // the application owns it
+        QApplication::setStyle(new ClassicStyle(classic));  // the application owns it, and it its base
 }
 
 void applyFormLook(QWidget& window) {

@@ -18,8 +18,10 @@ namespace platform {
 QFont designFont();
 
 // The classic widget style: group box captions on their frame line, bevelled
-// buttons, as on the desktop the forms were designed for. Falls back to Qt's
-// default style where it is missing. Needs the QApplication.
+// buttons, as on the desktop the forms were designed for; a radio button's
+// field in the colours of the group around it, whatever palette a theme
+// gives radio buttons. Falls back to Qt's default style where it is
+// missing. Needs the QApplication.
 void applyApplicationLook();
 
 // Gives a window the designed font; its children inherit it. The colours

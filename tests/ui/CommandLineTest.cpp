@@ -110,6 +110,8 @@ private slots:
     }
     void answersWithoutAWindow_data();
     void answersWithoutAWindow();
+    void wordsAsWritten_data();
+    void wordsAsWritten();
     void qtTakesItsOwnOptions_data();
     void qtTakesItsOwnOptions();
 #ifndef Q_OS_WIN
@@ -225,6 +227,71 @@ void CommandLineTest::answersWithoutAWindow() {
         QVERIFY2(game->err.contains(errMentions), qPrintable(game->err));
         QVERIFY2(errLacks.isEmpty() || !game->err.contains(errLacks), qPrintable(game->err));
     }
+}
+
+// The game's own words, each written out as the player reads it: its
+// lines on standard error, leaving out Qt's; and the paragraphs it adds to
+// the help, within Qt's own words on its options.
+void CommandLineTest::wordsAsWritten_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("changes");
+    QTest::addColumn<QString>("out");  // held in standard output
+    QTest::addColumn<QString>("err");  // the game's lines on standard error
+
+    const QStringList none;
+    const QString nothing;
+    const QString description = QStringLiteral(
+        "Kartello, ein Kartenspiel: bis zu vier Plätze ziehen Karten bis 21.\n"
+        "Die 26 Kartenbilder (Pik_2.bmp … Kreuz_Ass.bmp) liest es aus dem Ordner, in dem es gestartet wird, wenn "
+        "dort auch nur eines von ihnen liegt, und sonst aus seinem eigenen Bilderordner.\n"
+        "Die Optionen von Qt (-platform NAME, -style NAME, -reverse …) gelten wie in jedem Qt-Programm.\n");
+    QTest::newRow("--help") << QStringList{"--help"} << none << description << nothing;
+    QTest::newRow("--help-all")
+        << QStringList{"--help-all"} << none
+        << QStringLiteral("\nQt nimmt seine eigenen Optionen selbst, so wie die laufende Qt-Version und ihr "
+                          "Fenstersystem sie kennen: siehe QGuiApplication und QApplication in der Dokumentation "
+                          "von Qt.\n")
+        << nothing;
+    QTest::newRow("-platform without its name")
+        << QStringList{"-platform"} << none << nothing
+        << QStringLiteral("Kartello: -platform ohne den Namen eines Fenstersystems (Kartello --help nennt die Optionen)");
+    QTest::newRow("-style without its name")
+        << QStringList{"-reverse", "-style"} << none << nothing
+        << QStringLiteral("Kartello: -style ohne den Namen eines Stils (Kartello --help nennt die Optionen)");
+    QTest::newRow("an argument") << QStringList{"Karten"} << anyPlatform() << nothing
+                                 << QStringLiteral("Kartello: unerwartetes Argument „Karten“ (Kartello --help nennt "
+                                                   "die Optionen)");
+#ifndef Q_OS_WIN
+    const QString start = QStringLiteral(
+        "; starten Sie Kartello in der grafischen Sitzung, aus dem Anwendungsmenü oder einem Terminal darin.");
+    QTest::newRow("no display")
+        << QStringList{} << kNoDisplay << nothing
+        << QStringLiteral("Kartello: kein Bildschirm für das Fenster (für X11 ist DISPLAY leer; für Wayland kein "
+                          "Socket: WAYLAND_DISPLAY und XDG_RUNTIME_DIR sind leer)") + start;
+    QTest::newRow("X11 named, no display")
+        << QStringList{} << (kNoDisplay + QStringList{"QT_QPA_PLATFORM=xcb"}) << nothing
+        << QStringLiteral("Kartello: kein Bildschirm für das Fenster (für X11 ist DISPLAY leer)") + start;
+    QTest::newRow("Wayland named, no compositor in the runtime folder")
+        << QStringList{"-platform", "wayland"} << (kNoDisplay + QStringList{"XDG_RUNTIME_DIR=" + runtimeDir})
+        << nothing
+        << QStringLiteral("Kartello: kein Bildschirm für das Fenster (für Wayland kein Socket: WAYLAND_DISPLAY ist "
+                          "leer, und in %1 liegt kein wayland-0)").arg(runtimeDir) + start;
+    QTest::newRow("a display that does not answer")
+        << QStringList{} << (kNoDisplay + QStringList{"DISPLAY=:65000", "QT_QPA_PLATFORM=xcb"}) << nothing
+        << QStringLiteral("Kartello: kein Fenstersystem nimmt das Fenster an (could not connect to display "
+                          ":65000)") + start;
+#endif
+}
+
+void CommandLineTest::wordsAsWritten() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, changes);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    const std::optional<Finished> game = run(arguments, changes);
+    QVERIFY(game);
+    QVERIFY2(game->out.contains(out), qPrintable(game->out));
+    QCOMPARE(gameLines(game->err).join(u'\n'), err);
 }
 
 // Whatever the running Qt accepts, Qt takes, values and all: the option the

@@ -1,18 +1,22 @@
 // SPDX-FileCopyrightText: 2026 Kartello developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every text of the three windows stays readable in a light and in a dark
-// scheme: a contrast of at least 4.5:1 against what lies behind it.
+// scheme: a contrast of at least 4.5:1 against what lies behind it. In each
+// of them a radio group's checked item stands out from the others, and a
+// disabled control looks disabled.
 #include "ui/Application.h"
 #include "ui/Forms.h"
 
 #include <QApplication>
 #include <QHash>
+#include <QPalette>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTest>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -74,6 +78,18 @@ QRect radioCaption(const QRadioButton& button) {
     return button.style()->subElementRect(QStyle::SE_RadioButtonContents, &option, &button);
 }
 
+QRect radioIndicator(const QRadioButton& button) {
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    return button.style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, &button);
+}
+
+// The colour in the middle of AREA of the widget, as drawn.
+QRgb middlePixel(QWidget& widget, const QRect& area) {
+    const QImage image = widget.grab(area).toImage();
+    return image.pixel(image.width() / 2, image.height() / 2) | 0xFF000000u;
+}
+
 QRect editText(const QLineEdit& edit) {
     QStyleOptionFrame option;
     option.initFrom(&edit);
@@ -100,6 +116,19 @@ void addPlayerEntry(std::vector<Text>& texts, const TF_Spielereingabe& dialog) {
     texts.push_back({name(dialog.BitBtn1), dialog.BitBtn1, dialog.BitBtn1->captionRect()});
 }
 
+// A scheme as a platform theme hands it to the application: its palette,
+// and the palettes it gives some classes of widget besides.
+struct Scheme {
+    QPalette palette;
+    std::vector<std::pair<const char*, QPalette>> classes;
+};
+
+// Greyed text for what is disabled, as every desktop's scheme has.
+void greyDisabledText(QPalette& palette, const QColor& grey) {
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, grey);
+}
+
 // The schemes, as the desktop would hand them to the application.
 QPalette darkerScheme() {
     // qt6ct's "darker" colours.
@@ -109,8 +138,7 @@ QPalette darkerScheme() {
     palette.setColor(QPalette::Shadow, QColor(0xe7e4e0));
     palette.setColor(QPalette::Highlight, QColor(0x12608a));
     palette.setColor(QPalette::HighlightedText, QColor(0xf9f9f9));
-    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        palette.setColor(QPalette::Disabled, role, QColor(0x808080));
+    greyDisabledText(palette, QColor(0x808080));
     return palette;
 }
 
@@ -120,7 +148,31 @@ QPalette darkSchemeWithLighterFaces() {
                      QColor(0xfcfcfc), QColor(0xffffff), QColor(0x1b1e20), QColor(0x2a2e32));
     palette.setColor(QPalette::Highlight, QColor(0x3daee9));
     palette.setColor(QPalette::HighlightedText, QColor(0xfcfcfc));
+    greyDisabledText(palette, QColor(0x6e7175));
     return palette;
+}
+
+// Qt 6.4's dark palettes for Windows (qwindowstheme.cpp, built without
+// the Windows Runtime, as mingw-w64 builds it): its fixed dark palette,
+// and for buttons, check boxes and radio buttons palettes of their own,
+// the last two with the accent blue as their field.
+Scheme windowsDarkScheme() {
+    QPalette palette(QColor(0xffffff), QColor(0x3c3c3c), QColor(0x787878), QColor(0x1e1e1e), QColor(0x282828),
+                     QColor(0xffffff), QColor(0xffffff), QColor(0x2d2d2d), QColor(0x1e1e1e));
+    palette.setColor(QPalette::Midlight, QColor(0x5a5a5a));
+    palette.setColor(QPalette::Shadow, QColor(Qt::black));
+    palette.setColor(QPalette::Highlight, QColor(0x0055ff));
+    palette.setColor(QPalette::HighlightedText, QColor(0xffffff));
+    palette.setColor(QPalette::Inactive, QPalette::Highlight, QColor(0x1e1e1e));
+    greyDisabledText(palette, QColor(0x9d9d9d));
+    palette.setColor(QPalette::Disabled, QPalette::Base, QColor(0x1e1e1e));
+    QPalette buttons = palette;
+    buttons.setColor(QPalette::Button, QColor(0x666666));
+    QPalette indicators = palette;
+    indicators.setColor(QPalette::Base, QColor(0x0078d7));
+    indicators.setColor(QPalette::Button, QColor(0x0078d7));
+    indicators.setColor(QPalette::ButtonText, QColor(0xffffff));
+    return {palette, {{"QAbstractButton", buttons}, {"QCheckBox", indicators}, {"QRadioButton", indicators}}};
 }
 
 QPalette lightSchemeWithWhiteFaces() {
@@ -128,10 +180,13 @@ QPalette lightSchemeWithWhiteFaces() {
                      QColor(0x232629), QColor(0xffffff), QColor(0xffffff), QColor(0xeff0f1));
     palette.setColor(QPalette::Highlight, QColor(0x3daee9));
     palette.setColor(QPalette::HighlightedText, QColor(0xffffff));
+    greyDisabledText(palette, QColor(0xa0a2a4));
     return palette;
 }
 
 }  // namespace
+
+Q_DECLARE_METATYPE(Scheme)
 
 class ContrastTest : public QObject {
     Q_OBJECT
@@ -141,25 +196,38 @@ private slots:
         QApplication::setQuitOnLastWindowClosed(false);
         desktop_ = QApplication::palette();
     }
+    // The desktop's palette given back; it takes the class palettes with it.
     void cleanup() { QApplication::setPalette(desktop_); }
-    void everyTextIsReadable_data();
+    void everyTextIsReadable_data() { schemes(); }
     void everyTextIsReadable();
+    void checkedItemStandsOut_data() { schemes(); }
+    void checkedItemStandsOut();
+    void disabledLooksDisabled_data() { schemes(); }
+    void disabledLooksDisabled();
 
 private:
+    static void schemes();
+    static void apply(const Scheme& scheme);
     QPalette desktop_;
 };
 
-void ContrastTest::everyTextIsReadable_data() {
-    QTest::addColumn<QPalette>("scheme");
-    QTest::newRow("the platform's own, light") << QPalette();
-    QTest::newRow("light with white button faces") << lightSchemeWithWhiteFaces();
-    QTest::newRow("qt6ct darker") << darkerScheme();
-    QTest::newRow("dark with lighter button faces") << darkSchemeWithLighterFaces();
+void ContrastTest::schemes() {
+    QTest::addColumn<Scheme>("scheme");
+    QTest::newRow("the platform's own, light") << Scheme{};
+    QTest::newRow("light with white button faces") << Scheme{lightSchemeWithWhiteFaces(), {}};
+    QTest::newRow("qt6ct darker") << Scheme{darkerScheme(), {}};
+    QTest::newRow("dark with lighter button faces") << Scheme{darkSchemeWithLighterFaces(), {}};
+    QTest::newRow("Qt's dark palettes for Windows") << windowsDarkScheme();
+}
+
+void ContrastTest::apply(const Scheme& scheme) {
+    if (scheme.palette.resolveMask() != 0) QApplication::setPalette(scheme.palette);
+    for (const auto& [className, palette] : scheme.classes) QApplication::setPalette(palette, className);
 }
 
 void ContrastTest::everyTextIsReadable() {
-    QFETCH(QPalette, scheme);
-    if (scheme.resolveMask() != 0) QApplication::setPalette(scheme);
+    QFETCH(Scheme, scheme);
+    apply(scheme);
     Forms forms;
     TForm1& form = *forms.form1;
     form.show();
@@ -195,6 +263,72 @@ void ContrastTest::everyTextIsReadable() {
     form.MI_Datei->close();
 
     QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QStringLiteral(", "))));
+}
+
+// An unchecked item is an empty field, of the colour the edits' fields
+// have; the checked one adds its mark, which stands out from that field as
+// text does from its ground.
+void ContrastTest::checkedItemStandsOut() {
+    QFETCH(Scheme, scheme);
+    apply(scheme);
+    Forms forms;
+    TF_Spielereingabe& dialog = *forms.spielereingabe;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, 5000));
+    const QRect edit = editText(*dialog.E_4);
+    const QRgb field = middlePixel(*dialog.E_4, QRect(edit.right() - 3, edit.top(), 3, edit.height()));
+
+    QStringList unclear;
+    for (const platform::RadioGroup* group : {dialog.RG_1, dialog.RG_2, dialog.RG_3, dialog.RG_4}) {
+        QRadioButton& checked = *group->item(group->itemIndex());
+        QRadioButton& unchecked = *group->item((group->itemIndex() + 1) % group->count());
+        const QRgb empty = middlePixel(unchecked, radioIndicator(unchecked));
+        const QRgb mark = middlePixel(checked, radioIndicator(checked));
+        if (empty != field || contrast(mark, empty) < 4.5)
+            unclear << QStringLiteral("%1: field %2 beside the edits' %3, its mark %4 %5:1")
+                           .arg(group->objectName())
+                           .arg(QColor(empty).name(), QColor(field).name(), QColor(mark).name())
+                           .arg(contrast(mark, empty), 0, 'f', 2);
+    }
+    QVERIFY2(unclear.isEmpty(), qPrintable(unclear.join(QStringLiteral(", "))));
+}
+
+// The two controls the game disables, "Neues Spiel" before the first game
+// and "Ja" past 21, each greyed: its caption shows clearly less contrast
+// than it does enabled.
+void ContrastTest::disabledLooksDisabled() {
+    QFETCH(Scheme, scheme);
+    apply(scheme);
+    Forms forms;
+    TForm1& form = *forms.form1;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form, 5000));
+    QMenu& menu = *form.MI_Spiel;
+    menu.popup(form.mapToGlobal(QPoint(0, 0)));
+    QVERIFY(QTest::qWaitForWindowExposed(&menu, 5000));
+    const auto item = [&] { return menu.grab(menu.actionGeometry(form.MI_neuesSpiel)).toImage(); };
+    QVERIFY(!form.MI_neuesSpiel->isEnabled());
+    const QImage disabledItem = item();
+    form.MI_neuesSpiel->setEnabled(true);
+    const QImage enabledItem = item();
+    menu.close();
+
+    TF_KarteZiehen& drawCard = *forms.karteZiehen;
+    drawCard.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&drawCard, 5000));
+    platform::BitButton& yes = *drawCard.B_Ja;
+    const QImage enabledButton = yes.grab(yes.captionRect()).toImage();
+    yes.setEnabled(false);
+    const QImage disabledButton = yes.grab(yes.captionRect()).toImage();
+
+    QStringList undisabled;
+    const auto check = [&undisabled](const QString& name, const QImage& enabled, const QImage& disabled) {
+        const double on = shownContrast(enabled), off = shownContrast(disabled);
+        if (off * 1.5 > on) undisabled << QStringLiteral("%1 %2:1, enabled %3:1").arg(name).arg(off, 0, 'f', 2).arg(on, 0, 'f', 2);
+    };
+    check(QStringLiteral("MI_neuesSpiel"), enabledItem, disabledItem);
+    check(QStringLiteral("B_Ja"), enabledButton, disabledButton);
+    QVERIFY2(undisabled.isEmpty(), qPrintable(undisabled.join(QStringLiteral(", "))));
 }
 
 QTEST_MAIN(ContrastTest)

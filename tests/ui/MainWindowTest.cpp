@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QTest>
 #include <QWindow>
@@ -119,10 +120,12 @@ private slots:
 };
 
 // What setUpApplication gave the application, every window shows: the
-// classic style, the game's own icon in each caption, and the name of the
+// classic style, beneath the game's own radio fields, the game's own icon in each caption, and the name of the
 // desktop entry by which a Wayland desktop finds the icon and the name.
 void MainWindowTest::applicationLookReachesEveryWindow() {
-    QCOMPARE(QApplication::style()->name().toLower(), QStringLiteral("windows"));
+    const auto* proxy = qobject_cast<const QProxyStyle*>(QApplication::style());
+    QVERIFY(proxy);
+    QCOMPARE(proxy->baseStyle()->name().toLower(), QStringLiteral("windows"));
     QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral(KARTELLO_APP_ID));
     const QIcon built = cardart::applicationIcon();
     QVERIFY(!built.availableSizes().isEmpty());
