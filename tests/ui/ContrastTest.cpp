@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every text of the three windows stays readable in a light and in a dark
 // scheme: a contrast of at least 4.5:1 against what lies behind it.
+#include "RunFace.h"
+
+#include "platform/qt/FormLook.h"
 #include "ui/Application.h"
 #include "ui/Forms.h"
 
@@ -140,6 +143,7 @@ private slots:
         setUpApplication(*qApp);
         QApplication::setQuitOnLastWindowClosed(false);
         desktop_ = QApplication::palette();
+        KARTELLO_CHECK_RUN_FACE(platform::designFont());
     }
     void cleanup() { QApplication::setPalette(desktop_); }
     void everyTextIsReadable_data();
