@@ -30,6 +30,14 @@ packages_bench_build=(libbenchmark-dev libstb-dev fonts-dejavu-core)
 # as a player's desktop has, a D-Bus session, and the X client library that
 # bench/outside.py plays the game by keys with.
 packages_bench_run=(xvfb openbox x11-utils dbus-daemon python3-xlib)
+# The fonts that Debian's desktop tasks install: the windows' texts are
+# checked in each of their sans-serif faces, with the CJK and emoji faces
+# beside them. ./build.sh test unpacks them for the tests alone
+# (fetch_fonts), and the release check installs them in its desktop
+# chroots.
+packages_desktop_fonts=(
+    fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji fonts-cantarell fonts-liberation2 fonts-dejavu
+)
 # The tests, built with Make and, under the sanitizers, with Ninja.
 packages_test=(
     libgtest-dev ninja-build
