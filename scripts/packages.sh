@@ -22,9 +22,9 @@ packages_game=(
 # The Debian package, made from the files git tracks; dpkg-buildpackage
 # refuses to start without build-essential.
 packages_deb=(dpkg-dev debhelper build-essential git)
-# The benchmarks' build, against stb_image; the windows' text in the tests
-# and the benchmarks is drawn in DejaVu Sans, the sans-serif font fontconfig
-# picks.
+# The benchmarks' build, against stb_image; the windows' text in the
+# benchmarks is drawn in DejaVu Sans, the sans-serif font a minimal Debian's
+# fontconfig picks with it (the tests hold in any face).
 packages_bench_build=(libbenchmark-dev libstb-dev fonts-dejavu-core)
 # Where bench/run.sh measures: an X server of its own with a window manager,
 # as a player's desktop has, a D-Bus session, and the X client library that
