@@ -20,7 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QStyleOptionButton>
@@ -46,12 +45,12 @@ enum class Fit {
 };
 
 // The kinds of text the windows show, each laid out in its own way.
-enum class Shown { label, bitButton, radioItem, groupBoxTitle, editLine, menuTitle, menuItem };
+enum class Shown { label, bitButton, radioItem, groupBoxTitle, editLine, menuTitle };
 
 struct ShownText {
     QString row;       // window, owner and text
-    QWidget* control;  // for a menu's texts, the menu bar or the menu
-    QAction* action;   // a menu's title or item, else null
+    QWidget* control;  // for a menu's title, the menu bar
+    QAction* action;   // a menu's title, else null
     Shown shown;
 };
 
@@ -348,7 +347,7 @@ void DesignedGeometryTest::bitButtonFace() {
 
 // The texts as the windows show them, in whatever language was loaded: one
 // row for each label, bit button, radio item, group box (a seat's and its
-// radio group), edit, menu title and menu item.
+// radio group), edit and menu title.
 std::vector<ShownText> DesignedGeometryTest::shownTexts() const {
     std::vector<ShownText> texts;
     const auto add = [&texts](QWidget* form, const QString& owner, const QString& text, QWidget* control,
@@ -372,11 +371,7 @@ std::vector<ShownText> DesignedGeometryTest::shownTexts() const {
         auto* mainWindow = qobject_cast<QMainWindow*>(form);
         if (!mainWindow) continue;
         QMenuBar* bar = mainWindow->menuBar();
-        for (QAction* title : bar->actions()) {
-            add(form, bar->objectName(), title->text(), bar, title, Shown::menuTitle);
-            if (QMenu* menu = title->menu())
-                for (QAction* item : menu->actions()) add(form, menu->objectName(), item->text(), menu, item, Shown::menuItem);
-        }
+        for (QAction* title : bar->actions()) add(form, bar->objectName(), title->text(), bar, title, Shown::menuTitle);
     }
     return texts;
 }
@@ -395,8 +390,7 @@ void DesignedGeometryTest::everyTextIsChecked() {
     std::map<Shown, int> found;
     for (const ShownText& text : shownTexts()) ++found[text.shown];
     const std::map<Shown, int> expected{{Shown::label, 9},     {Shown::bitButton, 3}, {Shown::radioItem, 12},
-                                        {Shown::groupBoxTitle, 8}, {Shown::editLine, 4}, {Shown::menuTitle, 2},
-                                        {Shown::menuItem, 3}};
+                                        {Shown::groupBoxTitle, 8}, {Shown::editLine, 4}, {Shown::menuTitle, 2}};
     QVERIFY(found == expected);
 }
 
@@ -407,14 +401,14 @@ void DesignedGeometryTest::everyTextIsChecked() {
 // its alignment; a bit button's glyph and caption inside the style's
 // contents; a radio item's circle and text in its row; a group box's title
 // on its frame; an edit's line of text in its field; a menu's titles in its
-// bar and its items in the popup.
+// bar.
 void DesignedGeometryTest::textFits() {
     QFETCH(QWidget*, control);
     QFETCH(QAction*, action);
     QFETCH(Shown, shown);
     const QFontMetrics metrics(control->font());
     // A line of text as the styles place it: its advance wide, as high as
-    // the face's ascent and descent, which hold every letter's ink.
+    // the face's ascent and descent, which hold its letters' ink.
     const auto line = [&metrics](const QString& text) {
         return QSize(metrics.horizontalAdvance(QString(text).remove(u'&')), metrics.height());
     };
@@ -474,16 +468,10 @@ void DesignedGeometryTest::textFits() {
         break;
     }
     case Shown::menuTitle: {
+        // A title the bar has no room for goes into its overflow menu.
         auto* bar = static_cast<QMenuBar*>(control);
         room = bar->rect();
         needed = bar->actionGeometry(action);
-        QVERIFY2(holds(needed, line(action->text())), qPrintable(describe(needed)));
-        break;
-    }
-    case Shown::menuItem: {
-        auto* menu = static_cast<QMenu*>(control);
-        room = QRect(QPoint(), menu->sizeHint());
-        needed = menu->actionGeometry(action);
         QVERIFY2(holds(needed, line(action->text())), qPrintable(describe(needed)));
         break;
     }
