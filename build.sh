@@ -101,15 +101,20 @@ fi
 
 # The package is built once, and checked by the plain pass alone.
 package
+# The faces of a Debian desktop, in which the windows' texts are checked,
+# unpacked into the build folder and not installed: the machine's own fonts
+# stay as they are.
+fetch_fonts "$PWD/build/test-fonts" "${packages_desktop_fonts[@]}"
+faces=-DKARTELLO_TEST_FACES_DIR=$PWD/build/test-fonts/root/usr/share/fonts
 build build "Unix Makefiles" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DKARTELLO_BENCHMARKS=ON \
-    -DKARTELLO_PACKAGE_DEB="$deb" -DKARTELLO_PACKAGE_DSC="$dsc"
+    -DKARTELLO_PACKAGE_DEB="$deb" -DKARTELLO_PACKAGE_DSC="$dsc" "$faces"
 tests/run_ctest.sh build --output-on-failure --parallel "$jobs"
 
 # The same suite again under AddressSanitizer, UndefinedBehaviorSanitizer and
 # LeakSanitizer. The suppressions name only leaks that are the toolkit's own.
 # This pass builds with Ninja, the first with Make, so that the build is
 # known to work under both generators.
-build build-sanitize Ninja -DCMAKE_BUILD_TYPE=Debug -DKARTELLO_SANITIZE=ON
+build build-sanitize Ninja -DCMAKE_BUILD_TYPE=Debug -DKARTELLO_SANITIZE=ON "$faces"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0

@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 Kartello developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Tries the README's two commands as a new user would, as root on fresh
-# minimal installs of Debian 12, Debian 13 and Debian unstable.
+# minimal installs of Debian 12, Debian 13 and Debian unstable, and on
+# Debian 12 and 13 with the fonts of a desktop.
 set -euo pipefail
 
 default_dir=/var/tmp/kartello-check
@@ -12,7 +13,8 @@ usage() {
 usage: $0 [--remove] [DIR]
 
 Checks the commit the checkout is at (HEAD; changes not committed are left
-out) on Debian 12 (bookworm), 13 (trixie) and unstable (sid). For each
+out) on Debian 12 (bookworm), 13 (trixie) and unstable (sid), and on Debian
+12 and 13 with a desktop's fonts. For each
 release, one after the other, it makes a minimal chroot with mmdebstrap
 (--variant=minbase, with git and ca-certificates) from this machine's apt
 mirror, clones the checkout into it and, as root, runs
@@ -24,6 +26,9 @@ mirror, clones the checkout into it and, as root, runs
                     another time zone, locale and umask, minutes after the
                     first: its .deb has to be the one ./build.sh test made,
                     byte for byte.
+A SUITE+desktop chroot (bookworm+desktop, trixie+desktop) has the fonts that
+Debian's desktop tasks install, too: there fontconfig gives the game the
+desktop's sans-serif, with Noto CJK and Noto Color Emoji beside it.
 It prints one line for each release and a summary, and exits with 0 only if
 every release passed. Run it as root; it installs mmdebstrap, Xvfb and
 xdotool here when they are missing.
@@ -34,7 +39,8 @@ removed first. They are kept after the run, to be looked into or reused
 (chroot DIR/SUITE, after mounting /proc, /sys and /dev in it); --remove
 removes each one once it is checked. Each release's log is DIR/SUITE.log.
 
-Environment: KARTELLO_CHECK_SUITES (default "bookworm trixie sid"),
+Environment: KARTELLO_CHECK_SUITES (default "bookworm trixie sid
+bookworm+desktop trixie+desktop"),
 KARTELLO_CHECK_MIRROR (default the first mirror of apt's sources here,
 deb822 .sources or sources.list).
 EOF
@@ -53,7 +59,7 @@ while [ $# -gt 0 ]; do
 done
 dir=${dir:-$default_dir}
 checkout=$(cd "$(dirname "$0")/.." && pwd)
-suites=(${KARTELLO_CHECK_SUITES:-bookworm trixie sid})
+suites=(${KARTELLO_CHECK_SUITES:-bookworm trixie sid bookworm+desktop trixie+desktop})
 
 [ "$(id -u)" -eq 0 ] || { echo "$0: run it as root: it makes chroots and mounts in them." >&2; exit 1; }
 export GIT_CONFIG_COUNT=1 GIT_CONFIG_KEY_0=safe.directory GIT_CONFIG_VALUE_0="$checkout"
@@ -78,7 +84,8 @@ dir=$(cd "$dir" && pwd)
 exec 9>"$dir/.lock"
 flock -n 9 || { echo "$0: another check is using $dir." >&2; exit 1; }
 
-declare -A release=([bookworm]="Debian 12" [trixie]="Debian 13" [sid]="Debian unstable")
+declare -A release=([bookworm]="Debian 12" [trixie]="Debian 13" [sid]="Debian unstable"
+    [bookworm+desktop]="Debian 12 with a desktop's fonts" [trixie+desktop]="Debian 13 with a desktop's fonts")
 
 mounted=()
 xvfb_pid=
@@ -229,14 +236,15 @@ check_step() {
 # check_suite SUITE: sets line to the release's result; fails if any step did.
 check_suite() {
     local suite=$1 root=$dir/$1 log=$dir/$1.log base installed ok=yes
-    local aptopt=()
+    local aptopt=() include=git,ca-certificates
     line="$suite (${release[$suite]:-?}):"
     : >"$log"
     # An unstable mirror snapshot's Release file may be past its Valid-Until.
-    [ "$suite" != sid ] || aptopt=(--aptopt='Acquire::Check-Valid-Until "false"')
+    [ "${suite%+desktop}" != sid ] || aptopt=(--aptopt='Acquire::Check-Valid-Until "false"')
+    [ "$suite" = "${suite%+desktop}" ] || include+=$(printf ',%s' "${packages_desktop_fonts[@]}")
     remove_chroot "$root"
-    if ! mmdebstrap --variant=minbase --include=git,ca-certificates "${aptopt[@]}" \
-        "$suite" "$root" "$mirror" >>"$log" 2>&1; then
+    if ! mmdebstrap --variant=minbase --include="$include" "${aptopt[@]}" \
+        "${suite%+desktop}" "$root" "$mirror" >>"$log" 2>&1; then
         line+=" mmdebstrap failed"; return 1
     fi
     git clone -q --no-checkout "$checkout" "$root/root/kartello" >>"$log" 2>&1

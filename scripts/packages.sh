@@ -22,14 +22,22 @@ packages_game=(
 # The Debian package, made from the files git tracks; dpkg-buildpackage
 # refuses to start without build-essential.
 packages_deb=(dpkg-dev debhelper build-essential git)
-# The benchmarks' build, against stb_image; the windows' text in the tests
-# and the benchmarks is drawn in DejaVu Sans, the sans-serif font fontconfig
-# picks.
+# The benchmarks' build, against stb_image; the windows' text in the
+# benchmarks is drawn in DejaVu Sans, the sans-serif font a minimal Debian's
+# fontconfig picks with it (the tests hold in any face).
 packages_bench_build=(libbenchmark-dev libstb-dev fonts-dejavu-core)
 # Where bench/run.sh measures: an X server of its own with a window manager,
 # as a player's desktop has, a D-Bus session, and the X client library that
 # bench/outside.py plays the game by keys with.
 packages_bench_run=(xvfb openbox x11-utils dbus-daemon python3-xlib)
+# The fonts that Debian's desktop tasks install: the windows' texts are
+# checked in each of their sans-serif faces, with the CJK and emoji faces
+# beside them. ./build.sh test unpacks them for the tests alone
+# (fetch_fonts), and the release check installs them in its desktop
+# chroots.
+packages_desktop_fonts=(
+    fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji fonts-cantarell fonts-liberation2 fonts-dejavu
+)
 # The tests, built with Make and, under the sanitizers, with Ninja.
 packages_test=(
     libgtest-dev ninja-build

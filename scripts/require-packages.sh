@@ -6,7 +6,8 @@
 # gives any other line that needs root in the form this user on this machine
 # types it;
 # run_as_sudo_user SCRIPT ARGS... then hands the rest of the script to the
-# user behind sudo.
+# user behind sudo; fetch_fonts unpacks font packages for the tests without
+# installing them.
 #
 # A PKG may name alternatives, "new-name|old-name", where Debian releases
 # call one package differently: an installed one satisfies it, and otherwise
@@ -89,4 +90,37 @@ run_as_sudo_user() {
     if [ "$(id -u)" -eq 0 ] && [ -n "${SUDO_USER:-}" ] && [ "$SUDO_USER" != root ]; then
         exec runuser -u "$SUDO_USER" -- "$@"
     fi
+}
+
+# fetch_fonts FOLDER PKG...: the files of the font packages PKG, and of the
+# font packages each depends on (a transitional name brings the package it
+# names), unpacked under FOLDER/root from .debs that apt-get download fetches
+# into FOLDER/debs: for tests that measure text in faces the machine need
+# not have, and must not change its fonts for. They are fetched again only
+# when apt offers other versions. As root, a fetch that fails updates apt's
+# lists once and tries again; another user is told to.
+fetch_fonts() {
+    local folder=$1 names wanted deb
+    shift
+    mapfile -t names < <({
+        printf '%s\n' "$@"
+        apt-cache depends --no-recommends --no-suggests --no-conflicts --no-breaks --no-replaces --no-enhances "$@" |
+            sed -n 's/^ *Depends: \(fonts-[^ <>]*\)$/\1/p'
+    } | sort -u)
+    wanted=$(apt-cache policy "${names[@]}" | sed -n 's/^\([^ ].*\):$/\1/p; s/^ *Candidate: / /p' | paste -d '' - -)
+    [ "$(cat "$folder/versions" 2>/dev/null)" != "$wanted" ] || return 0
+    rm -rf "$folder"
+    mkdir -p "$folder/debs"
+    if ! (cd "$folder/debs" && apt-get download -q -o APT::Sandbox::User="$(id -un)" "${names[@]}"); then
+        if [ "$(id -u)" -ne 0 ]; then
+            tell_as_root "apt's lists are older than the release's packages. Update them" "apt-get update"
+            return 1
+        fi
+        DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 update -q
+        (cd "$folder/debs" && apt-get download -q -o APT::Sandbox::User=root "${names[@]}") || return 1
+    fi
+    for deb in "$folder"/debs/*.deb; do
+        dpkg-deb -x "$deb" "$folder/root"
+    done
+    echo "$wanted" >"$folder/versions"
 }

@@ -4,6 +4,9 @@
 // scheme: a contrast of at least 4.5:1 against what lies behind it. In each
 // of them a radio group's checked item stands out from the others, and a
 // disabled control looks disabled.
+#include "RunFace.h"
+
+#include "platform/qt/FormLook.h"
 #include "ui/Application.h"
 #include "ui/Forms.h"
 
@@ -195,6 +198,7 @@ private slots:
         setUpApplication(*qApp);
         QApplication::setQuitOnLastWindowClosed(false);
         desktop_ = QApplication::palette();
+        KARTELLO_CHECK_RUN_FACE(platform::designFont());
     }
     // The desktop's palette given back; it takes the class palettes with it.
     void cleanup() { QApplication::setPalette(desktop_); }

@@ -2,8 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every designed rectangle of the three windows, as the built forms have it:
 // the windows' outer bounds, the strips, the labels and the controls, each
-// relative to the client area or the group box it belongs to; and inside the
-// bit buttons, where glyph and caption are painted.
+// relative to the client area or the group box it belongs to; inside the bit
+// buttons, where glyph and caption are painted; and that every text the
+// windows show fits its control, in whatever face the machine gives.
+#include "RunFace.h"
+
 #include "platform/qt/BitButton.h"
 #include "platform/qt/FormClient.h"
 #include "ui/Application.h"
@@ -17,8 +20,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
 #include <QTest>
 
@@ -26,14 +31,27 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace {
 
 enum class Fit {
     exact,       // the designed rectangle as it is
-    sizedToText  // a label: its designed top-left, its designed height, as wide as its caption
+    sizedToText  // a label: its designed top-left, as wide as its caption, and as high as
+                 // designed or as its caption's line in its font, whichever is higher
+};
+
+// The kinds of text the windows show, each laid out in its own way.
+enum class Shown { label, bitButton, radioItem, groupBoxTitle, editLine, menuTitle };
+
+struct ShownText {
+    QString row;       // window, owner and text
+    QWidget* control;  // for a menu's title, the menu bar
+    QAction* action;   // a menu's title, else null
+    Shown shown;
 };
 
 struct Designed {
@@ -117,9 +135,21 @@ bool hasHue(QRgb pixel, int hue) {
     return std::min(off, 360 - off) < 30;
 }
 
+// Where a group box's style puts its title, on the frame's top line.
+QRect groupBoxTitle(const QGroupBox& box) {
+    QStyleOptionGroupBox option;
+    option.initFrom(&box);
+    option.text = box.title();
+    option.textAlignment = box.alignment();
+    option.lineWidth = 1;
+    option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    return box.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &box);
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Fit)
+Q_DECLARE_METATYPE(Shown)
 
 class DesignedGeometryTest : public QObject {
     Q_OBJECT
@@ -130,13 +160,16 @@ private slots:
     void designedRectangle();
     void bitButtonFace_data();
     void bitButtonFace();
+    void textFits_data();
     void textFits();
+    void everyTextIsChecked();
 
 private:
     std::array<QWidget*, 3> windows() const {
         return {forms_->form1.get(), forms_->karteZiehen.get(), forms_->spielereingabe.get()};
     }
     QWidget* window(const QString& name) const;
+    std::vector<ShownText> shownTexts() const;
 
     std::unique_ptr<Forms> forms_;
 };
@@ -151,6 +184,11 @@ void DesignedGeometryTest::initTestCase() {
         shown->show();
         QVERIFY(QTest::qWaitForWindowExposed(shown, 5000));
     }
+    const QFontInfo face(forms_->form1->font());
+    qInfo("The windows' text in %s at %d pixels, lines %d pixels high, device pixel ratio %g",
+          qPrintable(face.family()), face.pixelSize(), forms_->form1->fontMetrics().height(),
+          forms_->form1->devicePixelRatioF());
+    KARTELLO_CHECK_RUN_FACE(forms_->form1->font());
 }
 
 QWidget* DesignedGeometryTest::window(const QString& name) const {
@@ -205,20 +243,14 @@ void DesignedGeometryTest::designedRectangle() {
     if (fit == Fit::exact) {
         QVERIFY2(actual == designed, qPrintable(describe(actual)));
     } else {
-        QVERIFY2(actual.topLeft() == designed.topLeft() && actual.height() == designed.height(),
-                 qPrintable(describe(actual)));
+        // A face with taller lines than the designed 13 px makes the label
+        // taller, and only by as much. Whether its text fits, and whether it
+        // then covers a neighbour, textFits says.
         auto* label = qobject_cast<QLabel*>(control);
         QVERIFY(label);
-        QVERIFY2(actual.width() >= label->fontMetrics().horizontalAdvance(label->text()),
-                 qPrintable(describe(actual)));
-    }
-
-    // However wide a caption ran, nothing covers a neighbour.
-    for (QWidget* sibling : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (sibling == control || !sibling->isVisible()) continue;
-        QVERIFY2(!actual.intersects(sibling->geometry()),
-                 qPrintable(QStringLiteral("%1 overlaps %2 at %3")
-                                .arg(name, sibling->objectName(), describe(sibling->geometry()))));
+        const QSize text = label->fontMetrics().size(0, label->text());
+        QVERIFY2(actual.topLeft() == designed.topLeft() && actual.height() == std::max(designed.height(), text.height()),
+                 qPrintable(describe(actual) + QStringLiteral(", its text %1x%2").arg(text.width()).arg(text.height())));
     }
 }
 
@@ -313,70 +345,161 @@ void DesignedGeometryTest::bitButtonFace() {
     QVERIFY2(std::abs(glyphInkBox.top() + glyphInkBox.bottom() - (face.height() - 1)) <= 2, qPrintable(inks));
 }
 
-// Every caption stays inside the control that shows it, in the font the
-// windows got here: a bit button's glyph and caption inside its bevel, a radio
-// item's circle and text inside its row and its group, a group box's title
-// on its frame, an edit field's text in its height. A label is sized to its
-// text (designedRectangle checks that it keeps its designed height and
-// covers no neighbour).
-void DesignedGeometryTest::textFits() {
-    const auto fitsIn = [](const QRect& inner, const QRect& outer, const QString& what) {
-        QVERIFY2(outer.contains(inner),
-                 qPrintable(QStringLiteral("%1: %2 outside %3").arg(what, describe(inner), describe(outer))));
+// The texts as the windows show them, in whatever language was loaded: one
+// row for each label, bit button, radio item, group box (a seat's and its
+// radio group), edit and menu title.
+std::vector<ShownText> DesignedGeometryTest::shownTexts() const {
+    std::vector<ShownText> texts;
+    const auto add = [&texts](QWidget* form, const QString& owner, const QString& text, QWidget* control,
+                              QAction* action, Shown shown) {
+        texts.push_back({QStringLiteral("%1 %2: %3").arg(form->objectName(), owner, QString(text).remove(u'&')),
+                         control, action, shown});
     };
-    int checked = 0;
     for (QWidget* form : windows()) {
-        for (auto* button : form->findChildren<platform::BitButton*>()) {
-            const int bevel = 3;
-            const QRect face = button->rect().adjusted(bevel, bevel, -bevel, -bevel);
-            const QString shown = QString(button->text()).remove(u'&');
-            QVERIFY(button->captionRect().width() >= button->fontMetrics().horizontalAdvance(shown));
-            fitsIn(button->glyphRect(), face, button->objectName() + QStringLiteral(" glyph"));
-            fitsIn(button->captionRect(), face, button->objectName() + QStringLiteral(" caption"));
-            ++checked;
+        for (QWidget* control : form->findChildren<QWidget*>()) {
+            if (auto* label = qobject_cast<QLabel*>(control))
+                add(form, label->objectName(), label->text(), label, nullptr, Shown::label);
+            else if (auto* button = qobject_cast<platform::BitButton*>(control))
+                add(form, button->objectName(), button->text(), button, nullptr, Shown::bitButton);
+            else if (auto* item = qobject_cast<QRadioButton*>(control))
+                add(form, item->parentWidget()->objectName(), item->text(), item, nullptr, Shown::radioItem);
+            else if (auto* box = qobject_cast<QGroupBox*>(control))
+                add(form, box->objectName(), box->title(), box, nullptr, Shown::groupBoxTitle);
+            else if (auto* edit = qobject_cast<QLineEdit*>(control))
+                add(form, edit->objectName(), edit->text(), edit, nullptr, Shown::editLine);
         }
-        for (auto* item : form->findChildren<QRadioButton*>()) {
-            const QString what = item->parentWidget()->objectName() + u' ' + item->text();
-            QStyleOptionButton option;
-            option.initFrom(item);
-            option.text = item->text();
-            const QRect text = item->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, item);
-            const QFontMetrics metrics = item->fontMetrics();
-            fitsIn(QRect(text.left(), (item->height() - metrics.height()) / 2, metrics.horizontalAdvance(item->text()),
-                         metrics.height()),
-                   item->rect(), what);
-            fitsIn(item->geometry(), item->parentWidget()->rect(), what);
-            ++checked;
-        }
-        for (auto* box : form->findChildren<QGroupBox*>()) {
-            QStyleOptionGroupBox option;
-            option.initFrom(box);
-            option.text = box->title();
-            option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
-            const QRect title = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
-            QVERIFY(title.width() >= box->fontMetrics().horizontalAdvance(box->title()));
-            fitsIn(title, box->rect(), box->objectName() + QStringLiteral(" title"));
-            ++checked;
-        }
-        for (auto* edit : form->findChildren<QLineEdit*>()) {
-            // Inside the sunken frame of two pixels a side.
-            const int frame = 2;
-            QVERIFY2(edit->fontMetrics().height() <= edit->height() - 2 * frame,
-                     qPrintable(QStringLiteral("%1 needs %2").arg(edit->objectName()).arg(edit->fontMetrics().height())));
-            ++checked;
-        }
+        auto* mainWindow = qobject_cast<QMainWindow*>(form);
+        if (!mainWindow) continue;
+        QMenuBar* bar = mainWindow->menuBar();
+        for (QAction* title : bar->actions()) add(form, bar->objectName(), title->text(), bar, title, Shown::menuTitle);
     }
-    const QFontInfo face(forms_->form1->font());
-    qInfo("%d controls checked in %s at %d pixels, lines %d pixels high, device pixel ratio %g", checked,
-          qPrintable(face.family()), face.pixelSize(), forms_->form1->fontMetrics().height(),
-          forms_->form1->devicePixelRatioF());
-    // A run on a system's own platform names the face it must find there,
-    // so that a missing font is not passed over in a fallback.
-    const QString platformFace = qEnvironmentVariable("KARTELLO_PLATFORM_FACE");
-    if (!platformFace.isEmpty()) QCOMPARE(face.family(), platformFace);
-    // 3 bit buttons, 12 radio items, 8 group boxes (a seat's and its
-    // radio group), 4 edit fields.
-    QCOMPARE(checked, 27);
+    return texts;
+}
+
+void DesignedGeometryTest::textFits_data() {
+    QTest::addColumn<QWidget*>("control");
+    QTest::addColumn<QAction*>("action");
+    QTest::addColumn<Shown>("shown");
+    for (const ShownText& text : shownTexts())
+        QTest::newRow(qPrintable(text.row)) << text.control << text.action << text.shown;
+}
+
+// The table finds every text the windows show, of every kind: a control
+// drawn some other way would drop out of it unnoticed.
+void DesignedGeometryTest::everyTextIsChecked() {
+    std::map<Shown, int> found;
+    for (const ShownText& text : shownTexts()) ++found[text.shown];
+    const std::map<Shown, int> expected{{Shown::label, 9},     {Shown::bitButton, 3}, {Shown::radioItem, 12},
+                                        {Shown::groupBoxTitle, 8}, {Shown::editLine, 4}, {Shown::menuTitle, 2}};
+    QVERIFY(found == expected);
+}
+
+// Every text stays whole inside the control that shows it, in the font the
+// windows got here, and no control covers another or leaves the room its
+// parent gives it (a group box's is below its title). Each kind of text is
+// laid out as the style and the control draw it: a label in its contents by
+// its alignment; a bit button's glyph and caption inside the style's
+// contents; a radio item's circle and text in its row; a group box's title
+// on its frame; an edit's line of text in its field; a menu's titles in its
+// bar.
+void DesignedGeometryTest::textFits() {
+    QFETCH(QWidget*, control);
+    QFETCH(QAction*, action);
+    QFETCH(Shown, shown);
+    const QFontMetrics metrics(control->font());
+    // A line of text as the styles place it: its advance wide, as high as
+    // the face's ascent and descent, which hold its letters' ink.
+    const auto line = [&metrics](const QString& text) {
+        return QSize(metrics.horizontalAdvance(QString(text).remove(u'&')), metrics.height());
+    };
+    const auto holds = [](const QRect& place, const QSize& text) {
+        return place.width() >= text.width() && place.height() >= text.height();
+    };
+    QRect needed, room;
+    switch (shown) {
+    case Shown::label: {
+        auto* label = static_cast<QLabel*>(control);
+        // A label lays its text out as a paragraph, leading and all, and
+        // sizes itself so.
+        room = label->contentsRect();
+        needed = metrics.boundingRect(room, int(label->alignment()), label->text());
+        break;
+    }
+    case Shown::bitButton: {
+        auto* button = static_cast<platform::BitButton*>(control);
+        QStyleOptionButton option;
+        option.initFrom(button);
+        room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        // The caption's place holds the caption (bitButtonFace finds its ink
+        // there).
+        QVERIFY2(holds(button->captionRect(), line(button->text())), qPrintable(describe(button->captionRect())));
+        needed = button->glyphRect() | button->captionRect();
+        break;
+    }
+    case Shown::radioItem: {
+        auto* item = static_cast<QRadioButton*>(control);
+        QStyleOptionButton option;
+        option.initFrom(item);
+        option.text = item->text();
+        const QRect contents = item->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, item);
+        room = item->rect();
+        const QSize text = line(item->text());
+        needed = item->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, item) |
+                 QRect(QPoint(contents.left(), contents.top() + (contents.height() - text.height()) / 2), text);
+        break;
+    }
+    case Shown::groupBoxTitle: {
+        auto* box = static_cast<QGroupBox*>(control);
+        room = box->rect();
+        needed = groupBoxTitle(*box);
+        QVERIFY2(holds(needed, line(box->title())), qPrintable(describe(needed)));
+        break;
+    }
+    case Shown::editLine: {
+        // Typed text scrolls sideways; a line of it must fit in height.
+        auto* edit = static_cast<QLineEdit*>(control);
+        QStyleOptionFrame option;
+        option.initFrom(edit);
+        option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+        option.state |= QStyle::State_Sunken;
+        room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+        needed = QRect(room.left(), room.top() + (room.height() - metrics.height() + 1) / 2, room.width(),
+                       metrics.height());
+        break;
+    }
+    case Shown::menuTitle: {
+        // A title the bar has no room for goes into its overflow menu.
+        auto* bar = static_cast<QMenuBar*>(control);
+        room = bar->rect();
+        needed = bar->actionGeometry(action);
+        QVERIFY2(holds(needed, line(action->text())), qPrintable(describe(needed)));
+        break;
+    }
+    }
+    const QFontInfo face(control->font());
+    QVERIFY2(room.contains(needed), qPrintable(QStringLiteral("needs %1, has %2, in %3 at %4 px")
+                                                   .arg(describe(needed), describe(room), face.family())
+                                                   .arg(face.pixelSize())));
+    if (action) return;
+
+    // Inside a group box: within its frame's lines and clear of its title.
+    QWidget* const parent = control->parentWidget();
+    QRect inside = parent->rect(), title;
+    if (auto* box = qobject_cast<QGroupBox*>(parent)) {
+        const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
+        inside = inside.adjusted(frame, 0, -frame, -frame);
+        title = groupBoxTitle(*box);
+    }
+    QVERIFY2(inside.contains(control->geometry()) && !control->geometry().intersects(title),
+             qPrintable(QStringLiteral("at %1, outside %2 or on the title %3 of %4")
+                            .arg(describe(control->geometry()), describe(inside), describe(title), parent->objectName())));
+    for (QWidget* sibling : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (sibling == control || !sibling->isVisible() || sibling->isWindow()) continue;
+        QVERIFY2(!control->geometry().intersects(sibling->geometry()),
+                 qPrintable(QStringLiteral("at %1 overlaps %2 at %3")
+                                .arg(describe(control->geometry()), sibling->objectName(),
+                                     describe(sibling->geometry()))));
+    }
 }
 
 QTEST_MAIN(DesignedGeometryTest)

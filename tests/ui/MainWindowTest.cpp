@@ -3,11 +3,13 @@
 // The main window: its menu, building and replacing games, the error box, a
 // whole round on the strips, and the strips themselves.
 #include "ModalAnswers.h"
+#include "RunFace.h"
 
 #include "cards/ApplicationIcon.h"
 #include "model/U_Kartenspiel.h"
 #include "platform/Bitmap.h"
 #include "cards/BmpEncoder.h"
+#include "platform/qt/FormLook.h"
 #include "platform/qt/PaintBox.h"
 #include "support/ByteWriter.h"
 #include "support/CardDirectory.h"
@@ -104,6 +106,7 @@ private slots:
     void initTestCase() {
         setUpApplication(*qApp);
         QApplication::setQuitOnLastWindowClosed(false);
+        KARTELLO_CHECK_RUN_FACE(platform::designFont());
     }
     void init() { Zufallskeim = 0; }
     void applicationLookReachesEveryWindow();
@@ -344,7 +347,10 @@ void MainWindowTest::wholeRoundThroughTheForms() {
     const int lineHeight = form.PB_Blatt2->fontMetrics().height();
     const QList<int> ink = inkColumns(strip, paper, 101, width, lineHeight);
     QVERIFY(!ink.isEmpty());
-    QVERIFY2(ink.first() >= width - textWidth, qPrintable(QString::number(ink.first())));
+    // At a ratio that puts the text's start inside a device pixel, that
+    // pixel's column is where its first letter's edge is smoothed in.
+    const int startColumn = int(std::floor((width - textWidth) * ratio) / ratio);
+    QVERIFY2(ink.first() >= startColumn, qPrintable(QString::number(ink.first())));
     QVERIFY2(ink.last() >= width - 3, qPrintable(QString::number(ink.last())));
     QVERIFY(allBackground(strip, paper, QRect(101, lineHeight, width - 101, form.PB_Blatt2->height() - lineHeight)));
 
