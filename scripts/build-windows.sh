@@ -99,22 +99,20 @@ if [ "$deliverables" = yes ]; then
     exit 0
 fi
 
-# A Wine prefix and a wineserver of this run's own, stopped and removed on
-# every way out.
+# A Wine prefix and a wineserver of this run's own, one server from the
+# prefix's first program to the last test (scripts/wine-prefix.sh says
+# why), stopped and removed on every way out.
+. scripts/wine-prefix.sh
 wine_dir=$(mktemp -d "${TMPDIR:-/tmp}/kartello-wine.XXXXXX")
 export KARTELLO_WINEPREFIX=$wine_dir/prefix
 stop_wine() {
-    WINEPREFIX=$KARTELLO_WINEPREFIX /usr/lib/wine/wineserver -k 2>/dev/null || true
+    wine_prefix_stop "$KARTELLO_WINEPREFIX"
     rm -rf "$wine_dir"
 }
 trap stop_wine EXIT
 
 step "Wine prefix"
-# No display: the tests draw offscreen, and Wine then opens no window.
-DISPLAY= WINEPREFIX=$KARTELLO_WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml= \
-    /usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1
-# A crash goes to the test's output, not to a dialog that waits for a click.
-DISPLAY= scripts/wine-run.sh reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null
+wine_prefix_start "$KARTELLO_WINEPREFIX" "$wine_dir/wineserver.log"
 
 step "Game and tests for Windows"
 cross_configure

@@ -28,8 +28,8 @@ export WINEQT_QPA_FONTDIR=${WINEQT_QPA_FONTDIR:-Z:/usr/share/fonts/truetype/deja
 # them, when a program first needs them, and they inherit the program's
 # standard output and error. A reader that waits for the output's end, as
 # CTest does, then waits for them too, and they stay as long as the
-# prefix's wineserver has a program to serve: in a parallel test run, to
-# the run's end, so that a test that had finished ran out of time. The
+# prefix's wineserver, which build-windows.sh keeps to the run's end, so
+# that a test that had finished ran out of time. The
 # program writes to files instead, which the helpers may keep open, and
 # they are handed on once the program has exited.
 output=$(mktemp -d "${TMPDIR:-/tmp}/kartello-wine-run.XXXXXX")
