@@ -51,19 +51,17 @@ jobs=$(nproc)
 # Configures and builds one of CMakePresets.json's presets, where the
 # folder's options stand; further cmake options go to the configure step.
 build() {  # build PRESET [cmake options...]
-    local preset=$1 log status=0
+    local preset=$1 log
     log=$(mktemp)
-    cmake --preset "$@" >"$log" 2>&1 || status=$?
-    # A build folder keeps the generator it was first made with: one made
-    # with another than its preset's starts afresh. CMake says so before it
-    # configures anything.
-    if [ "$status" -ne 0 ] && grep -q 'Does not match the generator used previously' "$log"; then
-        status=0
-        cmake --preset "$@" --fresh >"$log" 2>&1 || status=$?
+    if ! cmake --preset "$@" 2>&1 | tee "$log"; then
+        # A build folder keeps the generator it was first made with: one made
+        # with another than its preset's starts afresh. CMake says so before
+        # it configures anything.
+        grep -q 'Does not match the generator used previously' "$log" || { rm -f "$log"; exit 1; }
+        echo "The folder of the preset $preset was made with another generator: it starts afresh."
+        cmake --preset "$@" --fresh
     fi
-    cat "$log"
     rm -f "$log"
-    [ "$status" -eq 0 ] || exit "$status"
     cmake --build --preset "$preset" --parallel "$jobs"
 }
 
