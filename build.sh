@@ -48,17 +48,21 @@ done
 
 jobs=$(nproc)
 
-build() {  # build DIR GENERATOR [cmake options...]
-    local dir=$1 generator=$2 fresh=()
-    shift 2
-    # A build folder keeps the generator it was first made with; one made
-    # with another starts afresh.
-    if [ -f "$dir/CMakeCache.txt" ] &&
-        ! grep -qxF "CMAKE_GENERATOR:INTERNAL=$generator" "$dir/CMakeCache.txt"; then
-        fresh=(--fresh)
+# Configures and builds one of CMakePresets.json's presets, where the
+# folder's options stand; further cmake options go to the configure step.
+build() {  # build PRESET [cmake options...]
+    local preset=$1 log
+    log=$(mktemp)
+    if ! cmake --preset "$@" 2>&1 | tee "$log"; then
+        # A build folder keeps the generator it was first made with: one made
+        # with another than its preset's starts afresh. CMake says so before
+        # it configures anything.
+        grep -q 'Does not match the generator used previously' "$log" || { rm -f "$log"; exit 1; }
+        echo "The folder of the preset $preset was made with another generator: it starts afresh."
+        cmake --preset "$@" --fresh
     fi
-    cmake -S . -B "$dir" -G "$generator" "${fresh[@]}" -DKARTELLO_WERROR=ON "$@"
-    cmake --build "$dir" --parallel "$jobs"
+    rm -f "$log"
+    cmake --build --preset "$preset" --parallel "$jobs"
 }
 
 # Builds the source and the binary package from the files git tracks, as
@@ -93,7 +97,7 @@ if [ "$mode" = package ]; then
 fi
 
 if [ "$mode" = run ]; then
-    build build "Unix Makefiles" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DKARTELLO_BENCHMARKS=OFF
+    build game
     # The game loads its pictures by relative name from the current directory.
     cd build/bin
     exec ./Kartello
@@ -106,16 +110,10 @@ package
 # stay as they are.
 fetch_fonts "$PWD/build/test-fonts" "${packages_desktop_fonts[@]}"
 faces=-DKARTELLO_TEST_FACES_DIR=$PWD/build/test-fonts/root/usr/share/fonts
-build build "Unix Makefiles" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DKARTELLO_BENCHMARKS=ON \
-    -DKARTELLO_PACKAGE_DEB="$deb" -DKARTELLO_PACKAGE_DSC="$dsc" "$faces"
-tests/run_ctest.sh build --output-on-failure --parallel "$jobs"
+build tests -DKARTELLO_PACKAGE_DEB="$deb" -DKARTELLO_PACKAGE_DSC="$dsc" "$faces"
+tests/run_ctest.sh tests --parallel "$jobs"
 
 # The same suite again under AddressSanitizer, UndefinedBehaviorSanitizer and
-# LeakSanitizer. The suppressions name only leaks that are the toolkit's own.
-# This pass builds with Ninja, the first with Make, so that the build is
-# known to work under both generators.
-build build-sanitize Ninja -DCMAKE_BUILD_TYPE=Debug -DKARTELLO_SANITIZE=ON "$faces"
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
-tests/run_ctest.sh build-sanitize --output-on-failure --parallel "$jobs"
+# LeakSanitizer, with their run-time options from the test preset.
+build sanitize "$faces"
+tests/run_ctest.sh sanitize --parallel "$jobs"

@@ -18,15 +18,12 @@ cd "$(dirname "$0")/.."
 require_packages "${packages_game[@]}" "${packages_bench_build[@]}" "${packages_bench_run[@]}"
 run_as_sudo_user "$PWD/bench/run.sh" "$@"
 
-# The build type the game is played with, so that the figures are the game's.
-cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKARTELLO_WERROR=ON \
-    -DKARTELLO_BENCHMARKS=ON -DBUILD_TESTING=OFF >/dev/null
-cmake --build build-bench --parallel "$(nproc)" --target kartello_bench
-# The game as it is shipped, a Release build, and the bare program with the
-# same flags.
-cmake -S . -B build-bench-release -DCMAKE_BUILD_TYPE=Release -DKARTELLO_WERROR=ON \
-    -DKARTELLO_BENCHMARKS=ON -DBUILD_TESTING=OFF >/dev/null
-cmake --build build-bench-release --parallel "$(nproc)" --target Kartello kartello_bare card_pictures
+# kartello_bench, and the game as it is shipped beside the bare program,
+# which outside.py measures (their presets say how each is built).
+for preset in bench bench-release; do
+    cmake --preset "$preset" >/dev/null
+    cmake --build --preset "$preset" --parallel "$(nproc)"
+done
 shipped=$PWD/build-bench-release/bin
 outside=$PWD/bench/outside.py
 cd build-bench/bin

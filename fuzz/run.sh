@@ -14,14 +14,14 @@ require_packages "${packages_fuzz[@]}" "${packages_game[@]}"
 require_packages "$(packages_fuzz_runtime)"
 run_as_sudo_user "$root/fuzz/run.sh" "$@"
 
-CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DKARTELLO_FUZZ=ON -DKARTELLO_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j "$workers"
+cd "$root"
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j "$workers"
 # The game's own cards and their details, drawn by a plain build, are the
 # seeds of the partner inputs.
 cards="$root/build-fuzz-cards"
-cmake -S "$root" -B "$cards" -DKARTELLO_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
-  -DKARTELLO_BENCHMARKS=OFF >/dev/null
-cmake --build "$cards" -j "$workers" --target card_pictures
+cmake --preset fuzz-cards >/dev/null
+cmake --build --preset fuzz-cards -j "$workers"
 
 mkdir -p "$build/corpus" "$build/artifacts"
 "$build/bin/make_bmp_seeds" "$build/seeds" "$cards/bin"

@@ -69,21 +69,17 @@ cross_configure() {
     fi
     mkdir -p "$out/cross"
     echo "$SOURCE_DATE_EPOCH" >"$stamp"
-    cmake -S . -B "$out/cross" -DCMAKE_BUILD_TYPE=Release -DKARTELLO_WERROR=ON \
-        -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
-        -DCMAKE_EXE_LINKER_FLAGS=-static \
-        -DCMAKE_CROSSCOMPILING_EMULATOR="$PWD/scripts/wine-run.sh" \
-        -DKARTELLO_CARD_ART_DIR="$out/native" \
-        -DKARTELLO_QT_TRANSLATION=/usr/share/qt6/translations/qtbase_de.qm \
-        -DKARTELLO_GTEST_SOURCE_DIR=/usr/src/googletest >/dev/null
+    cmake --preset windows >/dev/null
 }
 
 step "Static Qt for Windows"
 windows_qt_build "$jobs"
+# The cross build's preset finds its Qt here.
+export KARTELLO_WINDOWS_QT=$qt_prefix
 
 step "Card pictures and icons (native build)"
-cmake -S . -B "$out/native" -DCMAKE_BUILD_TYPE=Release -DKARTELLO_WERROR=ON >/dev/null
-cmake --build "$out/native" --parallel "$jobs" --target card_pictures application_icons
+cmake --preset windows-cards >/dev/null
+cmake --build --preset windows-cards --parallel "$jobs"
 
 . scripts/windows-package.sh
 if [ "$deliverables" = yes ]; then
@@ -91,7 +87,7 @@ if [ "$deliverables" = yes ]; then
     # same program; only its tests are left out.
     step "Game for Windows"
     cross_configure
-    cmake --build "$out/cross" --parallel "$jobs" --target Kartello card_pictures
+    cmake --build --preset windows-game --parallel "$jobs"
     step "Zip and installer"
     windows_package "$out" "$version"
     step ""
@@ -116,12 +112,12 @@ wine_prefix_start "$KARTELLO_WINEPREFIX" "$wine_dir/wineserver.log"
 
 step "Game and tests for Windows"
 cross_configure
-DISPLAY= cmake --build "$out/cross" --parallel "$jobs"
+cmake --build --preset windows --parallel "$jobs"
 
 step "Tests under Wine"
-# Any Windows error box would wait for a click: every test gets a short
-# bound, so that one fails in seconds instead of hanging the run.
-DISPLAY= tests/run_ctest.sh "$out/cross" --output-on-failure --parallel "$jobs" --timeout 90
+# Any Windows error box would wait for a click: the test preset gives every
+# test a short bound, so that one fails in seconds instead of hanging the run.
+tests/run_ctest.sh windows --parallel "$jobs"
 
 step "Zip and installer"
 windows_package "$out" "$version"

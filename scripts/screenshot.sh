@@ -16,8 +16,8 @@ require_packages "${packages_game[@]}" "${packages_screenshot[@]}"
 run_as_sudo_user "$PWD/scripts/screenshot.sh" "$out"
 
 build=$PWD/build-screenshot
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DKARTELLO_BENCHMARKS=OFF >/dev/null
-cmake --build "$build" --parallel "$(nproc)" >/dev/null
+cmake --preset screenshot >/dev/null
+cmake --build --preset screenshot --parallel "$(nproc)" >/dev/null
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/kartello-screenshot.XXXXXX")
 game_pid='' wm_pid='' xvfb_pid=''
