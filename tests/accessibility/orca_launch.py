@@ -24,14 +24,25 @@ def line_buffered_open(file, mode="r", *args, **kwargs):
     return builtins.open(file, mode, *args, **kwargs)
 
 
+def replace(launcher, names, stand_in):
+    """Replaces the launcher's function of whichever of names it has."""
+    found = [name for name in names if callable(getattr(launcher, name, None))]
+    if not found:
+        sys.exit("orca_launch.py: %s has none of %s; Orca was changed" % (LAUNCHER, ", ".join(names)))
+    for name in found:
+        setattr(launcher, name, stand_in)
+
+
 def main():
     with open(LAUNCHER, encoding="utf-8") as source:
         code = compile(source.read(), LAUNCHER, "exec")
     launcher = types.ModuleType("orca_launcher")
     launcher.__file__ = LAUNCHER
     exec(code, launcher.__dict__)  # defines main() without running it
-    launcher.otherOrcas = lambda: []
-    launcher.setProcessName = lambda name: None
+    # Orca 43 and 48 name these in camel case, Orca 51 in snake case. One
+    # that is not replaced would stop this Orca whenever another runs.
+    replace(launcher, ("otherOrcas", "other_orcas"), lambda: [])
+    replace(launcher, ("setProcessName", "set_process_name"), lambda name: True)
     launcher.open = line_buffered_open
     sys.argv[0] = LAUNCHER
     # Orca knows its own windows' events by its application's name and
