@@ -15,7 +15,7 @@ cd "$(dirname "$0")/.."
 
 . scripts/packages.sh
 . support/private_xvfb.sh
-require_packages "${packages_game[@]}" "${packages_bench_build[@]}" "${packages_bench_run[@]}"
+require_packages --build-deps=nocheck "${packages_bench_build[@]}" "${packages_bench_run[@]}"
 run_as_sudo_user "$PWD/bench/run.sh" "$@"
 
 # The build type the game is played with, so that the figures are the game's.

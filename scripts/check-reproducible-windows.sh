@@ -26,7 +26,7 @@ case "$*" in
 *) echo "usage: $0 [--keep]" >&2; exit 2 ;;
 esac
 
-require_packages "${packages_windows[@]}" "${packages_reproducible[@]}"
+require_packages --build-deps "${packages_windows[@]}" "${packages_reproducible[@]}"
 run_as_sudo_user "$checkout/scripts/check-reproducible-windows.sh" "$@"
 
 commit=$(git -C "$checkout" rev-parse HEAD)
