@@ -118,9 +118,15 @@ packages_fuzz_runtime() { local major; major=$(clang -dumpversion); echo "libcla
 # own, played by xdotool, its text in DejaVu Sans, the picture cut out by
 # ImageMagick.
 packages_screenshot=(xvfb x11-utils openbox xdotool imagemagick fonts-dejavu-core)
-# The release check, on this machine: the chroots, and the X server and
-# tools that see the chroot's game map its window.
-packages_check=(mmdebstrap xvfb x11-utils xdotool)
+# The release check, on this machine: the chroots, the X server and tools
+# that see the chroot's game map its window, and autopkgtest, which tests
+# the installed package in a chroot of its own.
+packages_check=(mmdebstrap xvfb x11-utils xdotool autopkgtest)
+# In each release's chroot of the release check: reprotest, and what its
+# variations need: the clock moved (faketime), the folders' order shuffled
+# (disorderfs), another locale (locales, which makes it), another user and
+# host name (sudo), and the report on files that differ.
+packages_reprotest=(reprotest faketime disorderfs locales sudo 'diffoscope-minimal|diffoscope')
 
 # The version, set in CMake's project() alone; debian/changelog has to
 # agree (tests/install/version_test.sh, and kartello_version_deb).
