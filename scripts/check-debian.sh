@@ -228,7 +228,8 @@ check_package() {  # check_package ROOT LOG
 reprotest_in_chroot() {  # reprotest_in_chroot DSC JOBS
     local dsc=$1 jobs=$2 version variations
     . scripts/packages.sh
-    require_packages "${packages_reprotest[@]}"
+    # sudo, through which reprotest changes the user and the host name
+    require_packages "${packages_reprotest[@]}" sudo
     sed -i 's/^# *\(et_EE.UTF-8 UTF-8\)$/\1/' /etc/locale.gen
     locale-gen
     version=$(dpkg-query -W -f '${Version}' reprotest)

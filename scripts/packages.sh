@@ -105,9 +105,6 @@ packages_windows=(
 # the driver, Wine's own fonts, and import for a screenshot when a check
 # fails.
 packages_uia_chroot=(wine64 xvfb x11-utils openbox xdotool python3 fonts-wine imagemagick)
-# scripts/check-reproducible-windows.sh: the second build's clock moved
-# ahead, and the report on files that differ.
-packages_reproducible=(faketime 'diffoscope-minimal|diffoscope')
 # The fuzzer, built with clang beside the build dependencies. libFuzzer and
 # the sanitizers' runtime come in a package of clang's own major version,
 # which differs from release to release: packages_fuzz_runtime names it once
@@ -122,11 +119,12 @@ packages_screenshot=(xvfb x11-utils openbox xdotool imagemagick fonts-dejavu-cor
 # that see the chroot's game map its window, and autopkgtest, which tests
 # the installed package in a chroot of its own.
 packages_check=(mmdebstrap xvfb x11-utils xdotool autopkgtest)
-# In each release's chroot of the release check: reprotest, and what its
+# reprotest, for the .deb in each release's chroot of the release check and
+# for the Windows files (scripts/check-reproducible-windows.sh), and what its
 # variations need: the clock moved (faketime), the folders' order shuffled
-# (disorderfs), another locale (locales, which makes it), another user and
-# host name (sudo), and the report on files that differ.
-packages_reprotest=(reprotest faketime disorderfs locales sudo 'diffoscope-minimal|diffoscope')
+# (disorderfs), another locale (locales, which makes it), and the report on
+# files that differ.
+packages_reprotest=(reprotest faketime disorderfs locales 'diffoscope-minimal|diffoscope')
 
 # The version, set in CMake's project() alone; debian/changelog has to
 # agree (tests/install/version_test.sh, and kartello_version_deb).
