@@ -288,7 +288,7 @@ check_autopkgtest() {  # check_autopkgtest ROOT LOG
     mount_in "$testbed"
     autopkgtest --apt-upgrade --user kartello-player --timeout-test=600 --output-dir "$out" \
         "$package"/kartello_*.deb "$package"/kartello_*.dsc -- chroot "$testbed" >>"$log" 2>&1 || status=$?
-    [ ! -f "$out/summary" ] || detail=$(awk '{ print $1, $2 }' "$out/summary" | paste -sd, | sed 's/,/, /g')
+    [ ! -f "$out/summary" ] || detail=$(sed 's/  */ /g' "$out/summary" | paste -sd, | sed 's/,/, /g')
     return "$status"
 }
 

@@ -77,6 +77,8 @@ require_packages() {
     esac
     if [ "$build_deps" = yes ]; then unmet=$(unmet_build_deps "${profiles[@]}") || build_deps=no; fi
     for spec in "$@"; do
+        # Two needs may name one package.
+        [[ " ${missing[*]} " == *" $spec "* ]] && continue
         installed_alternative "$spec" >/dev/null || missing+=("$spec")
     done
     [ "$build_deps" = no ] && [ ${#missing[@]} -eq 0 ] && return 0
