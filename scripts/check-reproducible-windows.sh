@@ -71,8 +71,13 @@ TMPDIR=$work reprotest --verbosity 1 --min-cpus $(((jobs + 1) / 2)) --store-dir 
     status=$?
 grep '^INFO:reprotest:build "\|variation:' "$work/reprotest.log" || true
 if [ "$status" -ne 0 ]; then
-    tail -n 40 "$work/reprotest.log" >&2
-    [ ! -s "$work/out/experiment-1.diffoscope.out" ] || head -n 60 "$work/out/experiment-1.diffoscope.out" >&2
+    # diffoscope's report where the files differ, else how the build failed;
+    # a large program's report is long, and its start says where.
+    if [ -s "$work/out/experiment-1.diffoscope.out" ]; then
+        head -n 60 "$work/out/experiment-1.diffoscope.out" >&2
+    else
+        tail -n 40 "$work/reprotest.log" >&2
+    fi
     echo "The two builds of $commit differ, or one failed (reprotest's status $status); its log is $work/reprotest.log." >&2
     exit 1
 fi
