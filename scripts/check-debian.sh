@@ -233,10 +233,10 @@ reprotest_in_chroot() {  # reprotest_in_chroot DSC JOBS
     sed -i 's/^# *\(et_EE.UTF-8 UTF-8\)$/\1/' /etc/locale.gen
     locale-gen
     version=$(dpkg-query -W -f '${Version}' reprotest)
-    variations=(--vary=-user_group,-domain_host)
+    variations=('--vary=-user_group,-domain_host')
     if dpkg --compare-versions "$version" ge 0.7.30; then
         id kartello-builder >/dev/null 2>&1 || useradd --create-home kartello-builder
-        variations=(--vary=user_group.available+=kartello-builder:kartello-builder --vary=domain_host.use_sudo=1)
+        variations=('--vary=user_group.available+=kartello-builder:kartello-builder' '--vary=domain_host.use_sudo=1')
     fi
     echo "reprotest $version: ${variations[*]}"
     rm -rf /var/tmp/reprotest /var/tmp/reprotest-out

@@ -57,7 +57,7 @@ mkdir "$work/locales"
 localedef -i et_EE -f UTF-8 "$work/locales/et_EE.UTF-8"
 export LOCPATH=$work/locales
 # Left to itself reprotest moves the clock in one run of two only.
-variations=(--vary=-user_group,-domain_host --vary=time.faketimes+=+1day+3hours+17minutes)
+variations=('--vary=-user_group,-domain_host' '--vary=time.faketimes+=+1day+3hours+17minutes')
 if [ ! -c /dev/fuse ]; then
     echo "No /dev/fuse here: the files' order is not varied."
     variations+=(--vary=-fileordering)

@@ -70,7 +70,7 @@ unmet_build_deps() {
 
 require_packages() {
     local missing=() names=() spec p apt=(apt-get -o DPkg::Lock::Timeout=900)
-    local build_deps=no unmet= profiles=() steps=()
+    local build_deps=no unmet='' profiles=() steps=()
     case ${1:-} in
     --build-deps) build_deps=yes; shift ;;
     --build-deps=*) build_deps=yes; profiles=(-P "${1#*=}"); shift ;;
