@@ -236,11 +236,16 @@ reprotest_in_chroot() {  # reprotest_in_chroot DSC JOBS
     variations=('--vary=-user_group,-domain_host')
     if dpkg --compare-versions "$version" ge 0.7.30; then
         id kartello-builder >/dev/null 2>&1 || useradd --create-home kartello-builder
+        # What a Debian system has and a minimal chroot lacks: fusermount
+        # finds its mounts in /etc/mtab, and sudo looks the host name up.
+        [ -e /etc/mtab ] || ln -s ../proc/self/mounts /etc/mtab
+        grep -qw "$(hostname)" /etc/hosts 2>/dev/null || echo "127.0.1.1 $(hostname)" >>/etc/hosts
         variations=('--vary=user_group.available+=kartello-builder:kartello-builder' '--vary=domain_host.use_sudo=1')
     fi
     echo "reprotest $version: ${variations[*]}"
     rm -rf /var/tmp/reprotest /var/tmp/reprotest-out
-    mkdir /var/tmp/reprotest
+    # Both builds' temporary files go here, the other user's too.
+    mkdir -m 1777 /var/tmp/reprotest
     # Left to itself reprotest moves the clock in one run of two only.
     TMPDIR=/var/tmp/reprotest DEB_BUILD_OPTIONS=parallel=$jobs reprotest --verbosity 1 \
         --min-cpus $(((jobs + 1) / 2)) --store-dir /var/tmp/reprotest-out "${variations[@]}" \
@@ -253,9 +258,20 @@ reprotest_in_chroot() {  # reprotest_in_chroot DSC JOBS
 # .deb has to be that one too, which was built from a copy of the tracked
 # files rather than from the source package.
 check_reprotest() {  # check_reprotest ROOT LOG
-    local root=$1 log=$2 first dsc built again report=/var/tmp/reprotest-out
+    local root=$1 log=$2 first dsc built again major minor report=/var/tmp/reprotest-out
     first=$(echo "$root"/root/kartello/build/package/kartello_*.deb)
     dsc=$(echo "$root"/root/kartello/build/package/kartello_*.dsc)
+    # The other user's disorderfs opens /dev/fuse, which a Debian system
+    # lets everyone open; where this machine's is root's alone, the chroot
+    # gets a node of its own for the same device, in this script's mount
+    # namespace, and the machine's stays as it is.
+    if [ -c /dev/fuse ] && [ "$(stat -c %a /dev/fuse)" != 666 ]; then
+        read -r major minor < <(stat -c '%t %T' /dev/fuse)
+        rm -f "$root/var/tmp/fuse"
+        mknod -m 666 "$root/var/tmp/fuse" c $((0x$major)) $((0x$minor))
+        mount --bind "$root/var/tmp/fuse" "$root/dev/fuse"
+        mounted+=("$root/dev/fuse")
+    fi
     run_in_chroot "$root" "$log" bash -c "set -euo pipefail; $(declare -f reprotest_in_chroot); reprotest_in_chroot \"\$@\"" bash \
         "${dsc#"$root"}" "$(nproc)" || {
         [ ! -s "$root$report/experiment-1.diffoscope.out" ] ||
