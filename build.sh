@@ -26,15 +26,15 @@ windows) exec scripts/build-windows.sh ;;
 *) usage ;;
 esac
 
-# The Debian packages each mode installs (scripts/packages.sh): `run` the
-# game's alone; `package` the Debian package's tools too; `test` all.
+# The Debian packages each mode installs: the build dependencies that
+# debian/control names, for `run` without the tests' (the nocheck build
+# profile), and beside them what scripts/packages.sh names for each mode.
 . scripts/packages.sh
-packages=("${packages_game[@]}")
 case "$mode" in
-    package) packages+=("${packages_deb[@]}") ;;
-    test) packages+=("${packages_deb[@]}" "${packages_bench_build[@]}" "${packages_test[@]}") ;;
+    run) require_packages --build-deps=nocheck "${packages_run[@]}" ;;
+    package) require_packages --build-deps "${packages_deb[@]}" ;;
+    test) require_packages --build-deps "${packages_deb[@]}" "${packages_bench_build[@]}" "${packages_test[@]}" ;;
 esac
-require_packages "${packages[@]}"
 
 run_as_sudo_user "$PWD/build.sh" "$mode"
 

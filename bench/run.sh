@@ -15,7 +15,7 @@ cd "$(dirname "$0")/.."
 
 . scripts/packages.sh
 . support/private_xvfb.sh
-require_packages "${packages_game[@]}" "${packages_bench_build[@]}" "${packages_bench_run[@]}"
+require_packages --build-deps=nocheck "${packages_bench_build[@]}" "${packages_bench_run[@]}"
 run_as_sudo_user "$PWD/bench/run.sh" "$@"
 
 # kartello_bench, and the game as it is shipped beside the bare program,

@@ -10,7 +10,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-fuzz"
 
 . "$root/scripts/packages.sh"
-require_packages "${packages_fuzz[@]}" "${packages_game[@]}"
+require_packages --build-deps=nocheck "${packages_fuzz[@]}"
 require_packages "$(packages_fuzz_runtime)"
 run_as_sudo_user "$root/fuzz/run.sh" "$@"
 

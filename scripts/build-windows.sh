@@ -27,7 +27,7 @@ case "$*" in
 esac
 
 if [ "$(id -u)" -eq 0 ]; then windows_qt_source_entry; fi
-require_packages "${packages_windows[@]}"
+require_packages --build-deps "${packages_windows[@]}"
 if [ "$(id -u)" -eq 0 ] && [ "$deliverables" = no ]; then tests/windows/uia_round.sh --prepare; fi
 run_as_sudo_user "$PWD/scripts/build-windows.sh" "$@"
 

@@ -20,24 +20,42 @@ release, one after the other, it makes a minimal chroot with mmdebstrap
 mirror, clones the checkout into it and, as root, runs
   ./build.sh run    until the game maps its window on an Xvfb display, then
                     ends the game;
-  ./build.sh test   to its end;
   ./build.sh package
-                    once more, in a second clone in another folder, in
-                    another time zone, locale and umask, minutes after the
-                    first: its .deb has to be the one ./build.sh test made,
-                    byte for byte.
+                    with the build dependencies alone installed, as on
+                    Debian's build machines: the package build runs its own
+                    tests;
+  reprotest         on the source package that made, which it builds twice
+                    more, the second time with its variations (below), and
+                    compares; the first .deb has to be ./build.sh package's;
+  ./build.sh test   to its end;
+  autopkgtest       with the .deb and the source package that test made, in
+                    a second minimal chroot of the release that holds only
+                    what the tests install, as a user.
 A SUITE+desktop chroot (bookworm+desktop, trixie+desktop) has the fonts that
 Debian's desktop tasks install, too: there fontconfig gives the game the
 desktop's sans-serif, with Noto CJK and Noto Color Emoji beside it.
 It prints one line for each release and a summary, and exits with 0 only if
-every release passed. Run it as root; it installs mmdebstrap, Xvfb and
-xdotool here when they are missing.
+every release passed. Run it as root; it installs mmdebstrap, Xvfb, xdotool
+and autopkgtest here when they are missing.
+
+reprotest varies everything it can: the environment, the build path, the
+kernel's name, address space randomisation, the number of CPUs, the clock
+(398 days ahead), the user, the order of the files in each folder, host and
+domain name, HOME, the locale (et_EE.UTF-8), PATH, the time zone and the
+umask; its second build also runs under the nocheck build profile, which
+must not change the package either. reprotest before 0.7.30 (Debian 12's
+0.7.23) runs its commands through "sudo -h localhost", which sudo refuses
+("a remote host may only be specified when listing privileges", Debian bug
+#1108550), and without sudo it changes the host name in a user namespace,
+which a chroot cannot make: there the user and the host name are not varied.
 
 The chroots go under DIR, by default $default_dir, each a few GB with its
-builds. Every run makes them afresh: a chroot an earlier run left is
-removed first. They are kept after the run, to be looked into or reused
-(chroot DIR/SUITE, after mounting /proc, /sys and /dev in it); --remove
-removes each one once it is checked. Each release's log is DIR/SUITE.log.
+builds: DIR/SUITE for the builds, DIR/SUITE-testbed for autopkgtest. Every
+run makes them afresh: a chroot an earlier run left is removed first. They
+are kept after the run, to be looked into or reused (chroot DIR/SUITE, after
+mounting /proc, /sys and /dev in it); --remove removes each one once it is
+checked. Each release's log is DIR/SUITE.log, reprotest's report under
+DIR/SUITE/var/tmp/reprotest-out, autopkgtest's in DIR/SUITE-autopkgtest.
 
 Environment: KARTELLO_CHECK_SUITES (default "bookworm trixie sid
 bookworm+desktop trixie+desktop"),
@@ -185,52 +203,130 @@ in_chroot() {
     chroot_pid=$!
 }
 
-check_test() {  # check_test ROOT LOG
+# run_in_chroot ROOT LOG [NAME=VALUE...] COMMAND...: in_chroot, waited for;
+# a wait, unlike a command in the foreground, gives way to a signal.
+run_in_chroot() {
     local status=0
-    in_chroot "$1" "$2" ./build.sh test
-    # A wait, unlike a command in the foreground, gives way to a signal.
+    in_chroot "$@"
     wait "$chroot_pid" || status=$?
     chroot_pid=
     return "$status"
 }
 
-# The .deb a second time, from a clone in another folder, with a time
-# zone 14 hours ahead (a POSIX rule: a minimal Debian has no zone files),
-# the C locale in place of C.UTF-8 and another umask; compared with the one
-# check_test's ./build.sh test made.
+check_test() { run_in_chroot "$1" "$2" ./build.sh test; }
+
+# The .deb as Debian's build machines make it, with nothing installed but
+# the build dependencies (and git, which ./build.sh package copies the
+# tracked files with): a test the package build runs that needs more, or a
+# build dependency debian/control leaves out, fails here. Adds the count of
+# the package build's tests to detail.
 check_package() {  # check_package ROOT LOG
-    local root=$1 log=$2 again=/root/kartello-built-again status=0 first second difference
-    git clone -q --no-checkout "$checkout" "$root$again" >>"$log" 2>&1
-    git -C "$root$again" checkout -q --detach "$commit" >>"$log" 2>&1
-    in_chroot "$root" "$log" TZ='<+14>-14' LC_ALL=C \
-        sh -c "umask 002 && cd $again && exec ./build.sh package"
-    wait "$chroot_pid" || status=$?
-    chroot_pid=
-    [ "$status" -eq 0 ] || return "$status"
+    run_in_chroot "$1" "$2" ./build.sh package || return 1
+    detail=$(sed -n 's/^100% tests passed, 0 tests failed out of \([0-9]*\)$/\1 tests passed/p' "$2" | tail -n 1)
+    [ -n "$detail" ] || { echo "check: the package build ran no tests" >>"$2"; return 1; }
+}
+
+# In the release's chroot, as root, from the checkout: reprotest builds the
+# source package DSC twice, the second time with every variation it has
+# (and the nocheck profile), and compares the two with diffoscope; its
+# report lands in /var/tmp/reprotest-out. The chroot is the check's own, so
+# it may get a locale and a user for the variations. JOBS is the build's
+# parallel=; the first build runs on half of the CPUs, the second on more.
+reprotest_in_chroot() {  # reprotest_in_chroot DSC JOBS
+    local dsc=$1 jobs=$2 version variations
+    . scripts/packages.sh
+    # sudo, through which reprotest changes the user and the host name
+    require_packages "${packages_reprotest[@]}" sudo
+    sed -i 's/^# *\(et_EE.UTF-8 UTF-8\)$/\1/' /etc/locale.gen
+    locale-gen
+    version=$(dpkg-query -W -f '${Version}' reprotest)
+    variations=('--vary=-user_group,-domain_host')
+    if dpkg --compare-versions "$version" ge 0.7.30; then
+        id kartello-builder >/dev/null 2>&1 || useradd --create-home kartello-builder
+        # What a Debian system has and a minimal chroot lacks: fusermount
+        # finds its mounts in /etc/mtab, and sudo looks the host name up.
+        [ -e /etc/mtab ] || ln -s ../proc/self/mounts /etc/mtab
+        grep -qw "$(hostname)" /etc/hosts 2>/dev/null || echo "127.0.1.1 $(hostname)" >>/etc/hosts
+        variations=('--vary=user_group.available+=kartello-builder:kartello-builder' '--vary=domain_host.use_sudo=1')
+    fi
+    echo "reprotest $version: ${variations[*]}"
+    rm -rf /var/tmp/reprotest /var/tmp/reprotest-out
+    # Both builds' temporary files go here, the other user's too.
+    mkdir -m 1777 /var/tmp/reprotest
+    # Left to itself reprotest moves the clock in one run of two only.
+    TMPDIR=/var/tmp/reprotest DEB_BUILD_OPTIONS=parallel=$jobs reprotest --verbosity 1 \
+        --min-cpus $(((jobs + 1) / 2)) --store-dir /var/tmp/reprotest-out "${variations[@]}" \
+        --vary=time.faketimes+=+398days+7hours+13minutes \
+        "--vary=environment.variables+=DEB_BUILD_OPTIONS=nocheck parallel=$jobs;DEB_BUILD_PROFILES=nocheck" \
+        "$dsc" -- null
+}
+
+# reprotest on the source package check_package made; its first build's
+# .deb has to be that one too, which was built from a copy of the tracked
+# files rather than from the source package.
+check_reprotest() {  # check_reprotest ROOT LOG
+    local root=$1 log=$2 first dsc built again major minor report=/var/tmp/reprotest-out
     first=$(echo "$root"/root/kartello/build/package/kartello_*.deb)
-    second=$root$again/build/package/$(basename "$first")
-    if difference=$(cmp -- "$first" "$second" 2>&1); then
-        echo "check: the .deb built again is the same: $(sha256sum <"$first" | cut -d' ' -f1)" >>"$log"
-        return 0
+    dsc=$(echo "$root"/root/kartello/build/package/kartello_*.dsc)
+    # The other user's disorderfs opens /dev/fuse, which a Debian system
+    # lets everyone open; where this machine's is root's alone, the chroot
+    # gets a node of its own for the same device, in this script's mount
+    # namespace, and the machine's stays as it is.
+    if [ -c /dev/fuse ] && [ "$(stat -c %a /dev/fuse)" != 666 ]; then
+        read -r major minor < <(stat -c '%t %T' /dev/fuse)
+        rm -f "$root/var/tmp/fuse"
+        mknod -m 666 "$root/var/tmp/fuse" c $((0x$major)) $((0x$minor))
+        mount --bind "$root/var/tmp/fuse" "$root/dev/fuse"
+        mounted+=("$root/dev/fuse")
     fi
-    echo "check: the .deb built again differs: $difference" >>"$log"
-    if command -v diffoscope >/dev/null; then
-        timeout 600 diffoscope --no-progress --text - "$first" "$second" 2>&1 | head -n 60 >>"$log" || true
+    run_in_chroot "$root" "$log" bash -c "set -euo pipefail; $(declare -f reprotest_in_chroot); reprotest_in_chroot \"\$@\"" bash \
+        "${dsc#"$root"}" "$(nproc)" || {
+        [ ! -s "$root$report/experiment-1.diffoscope.out" ] ||
+            head -n 60 "$root$report/experiment-1.diffoscope.out" >>"$log"
+        return 1
+    }
+    built=$(sha256sum <"$first" | cut -d' ' -f1)
+    again=$(awk -v name="./$(basename "$first")" '$2 == name { print $1 }' "$root$report/SHA256SUMS")
+    if [ "$built" != "$again" ]; then
+        echo "check: reprotest's .deb is ${again:-missing}, ./build.sh package's $built" >>"$log"
+        return 1
     fi
-    return 1
+    echo "check: reprotest found no differences; its .deb is ./build.sh package's, $built" >>"$log"
+    detail="no differences, $(sed -n 's/^reprotest \([^:]*\): .*/\1/p' "$log" | tail -n 1)"
+    grep -q '^reprotest [^:]*: --vary=-user_group' "$log" && detail+=", user and host name not varied"
+    return 0
+}
+
+# The installed package's own tests, by autopkgtest from this machine, in a
+# second minimal chroot of the release that holds only what they install:
+# a package a test needs and debian/tests/control leaves out fails there.
+# They run as a user of that chroot. Reads suite and aptopt from
+# check_suite.
+check_autopkgtest() {  # check_autopkgtest ROOT LOG
+    local root=$1 log=$2 testbed=$1-testbed out=$1-autopkgtest package=$1/root/kartello/build/package status=0
+    remove_chroot "$testbed"
+    rm -rf "$out"
+    mmdebstrap --variant=minbase --customize-hook='chroot "$1" useradd --create-home kartello-player' \
+        "${aptopt[@]}" "$suite" "$testbed" "$mirror" >>"$log" 2>&1 || return 1
+    mount_in "$testbed"
+    autopkgtest --apt-upgrade --user kartello-player --timeout-test=600 --output-dir "$out" \
+        "$package"/kartello_*.deb "$package"/kartello_*.dsc -- chroot "$testbed" >>"$log" 2>&1 || status=$?
+    [ ! -f "$out/summary" ] || detail=$(sed 's/  */ /g' "$out/summary" | paste -sd, | sed 's/,/, /g')
+    return "$status"
 }
 
 minutes() { printf '%dm%02ds' $(($1 / 60)) $(($1 % 60)); }
 
-# check_step MODE CHECK ROOT LOG: runs ./build.sh MODE in ROOT by CHECK;
-# adds its result, the packages it added and its time to line, and clears
-# ok when it failed. installed holds the count of packages in ROOT.
+# check_step NAME CHECK ROOT LOG: runs the step NAME in ROOT by CHECK; adds
+# its result, what CHECK left in detail, the packages it added and its time
+# to line, and clears ok when it failed. installed holds the count of
+# packages in ROOT.
 check_step() {
-    local mode=$1 check=$2 root=$3 log=$4 start=$SECONDS before=$installed
-    echo "== ./build.sh $mode" >>"$log"
-    if "$check" "$root" "$log"; then line+=" $mode ok"; else line+=" $mode FAILED"; ok=no; fi
+    local name=$1 check=$2 root=$3 log=$4 start=$SECONDS before=$installed detail=
+    echo "== $name" >>"$log"
+    if "$check" "$root" "$log"; then line+=" $name ok"; else line+=" $name FAILED"; ok=no; fi
     installed=$(packages_in "$root")
-    line+=" (+$((installed - before)) packages, $(minutes $((SECONDS - start))))"
+    line+=" (${detail:+$detail; }+$((installed - before)) packages, $(minutes $((SECONDS - start))))"
 }
 
 # check_suite SUITE: sets line to the release's result; fails if any step did.
@@ -253,16 +349,27 @@ check_suite() {
     base=$(packages_in "$root")
 
     installed=$base
-    check_step run check_run "$root" "$log"
+    check_step "./build.sh run" check_run "$root" "$log"
     line+=","
-    check_step test check_test "$root" "$log"
-    line+=","
-    check_step package check_package "$root" "$log"
+    # A desktop's fonts change what the windows' texts are drawn in, and so
+    # what the README's two commands test; the package's own build, its
+    # reproducibility and its installed tests do not depend on them.
+    if [ "$suite" = "${suite%+desktop}" ]; then
+        check_step "./build.sh package" check_package "$root" "$log"
+        line+=","
+        check_step reprotest check_reprotest "$root" "$log"
+        line+=","
+    fi
+    check_step "./build.sh test" check_test "$root" "$log"
+    if [ "$suite" = "${suite%+desktop}" ]; then
+        line+=","
+        check_step autopkgtest check_autopkgtest "$root" "$log"
+    fi
     line+=", $((installed - base)) packages added in all"
     line+="; appstreamcli $(chroot "$root" appstreamcli --version 2>/dev/null | sed 's/.* //')"
 
     cleanup
-    [ "$remove" = no ] || remove_chroot "$root"
+    [ "$remove" = no ] || { remove_chroot "$root"; remove_chroot "$root-testbed"; }
     [ "$ok" = yes ]
 }
 

@@ -2,18 +2,26 @@
 # SPDX-FileCopyrightText: 2026 Kartello developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that the same commit gives the same Windows files, byte for byte:
-# builds Kartello.exe, the zip and the installer twice from the commit the
-# checkout is at (HEAD; changes not committed are left out), each in a
-# clone of its own in another folder, the second with its clock 27 hours
-# and 17 minutes ahead (faketime), in another time zone and under another
-# umask, and compares the three. Where they differ it names the file and
-# its first differing byte, and shows what diffoscope finds.
+# reprotest builds Kartello.exe, the zip and the installer twice from the
+# commit the checkout is at (HEAD; changes not committed are left out), the
+# second time with its variations, and compares the three with diffoscope.
 #   scripts/check-reproducible-windows.sh [--keep]
-# Both builds use the static Qt that ./build.sh windows keeps in the cache
-# (and build it there first if it is not there). The clones go in a folder
-# under $TMPDIR, removed at the end unless --keep is given or a file
-# differs. Run it as root or through sudo, like ./build.sh windows; it
-# installs faketime and diffoscope when they are missing.
+# It varies the environment, the build path, the kernel's name, address
+# space randomisation, the number of CPUs, the clock (27 hours and 17
+# minutes ahead), the order of the files in each folder, HOME, the locale
+# (et_EE.UTF-8, made in a folder of the run's own), PATH, the time zone and
+# the umask. Not the user, nor the host name: both builds take the static Qt
+# that ./build.sh windows keeps in the user's own cache (and builds there
+# first if it is not there). Another user has none, and reprotest changes
+# the host name by making the build root in a user namespace, whose cache is
+# root's. (Debian 12's reprotest 0.7.23 would change the user and the host
+# name through "sudo -h localhost", which sudo refuses: Debian bug
+# #1108550.) A machine without FUSE (/dev/fuse) keeps the files' order, and
+# the script says so.
+# The run goes in a folder under $TMPDIR, removed at the end unless --keep
+# is given or a file differs. Run it as root or through sudo, like
+# ./build.sh windows; it installs reprotest and what its variations need
+# when they are missing.
 set -euo pipefail
 checkout=$(cd "$(dirname "$0")/.." && pwd)
 export GIT_CONFIG_COUNT=1 GIT_CONFIG_KEY_0=safe.directory GIT_CONFIG_VALUE_0="$checkout"
@@ -26,11 +34,10 @@ case "$*" in
 *) echo "usage: $0 [--keep]" >&2; exit 2 ;;
 esac
 
-require_packages "${packages_windows[@]}" "${packages_reproducible[@]}"
+require_packages --build-deps "${packages_windows[@]}" "${packages_reprotest[@]}"
 run_as_sudo_user "$checkout/scripts/check-reproducible-windows.sh" "$@"
 
 commit=$(git -C "$checkout" rev-parse HEAD)
-version=$(kartello_version)
 work=$(mktemp -d "${TMPDIR:-/tmp}/kartello-reproducible.XXXXXX")
 finish() {
     local status=$?
@@ -39,53 +46,40 @@ finish() {
 trap finish EXIT
 
 # The files a player downloads, and the game as it is in them.
-results=(
-    "Kartello-$version-windows-x64.zip"
-    "Kartello-$version-setup.exe"
-    "stage/Kartello-$version-windows-x64/Kartello.exe"
-)
+results="build-windows/Kartello-*-windows-x64.zip build-windows/Kartello-*-setup.exe"
+results+=" build-windows/stage/Kartello-*-windows-x64/Kartello.exe"
 
-# build FOLDER [COMMAND PREFIX...]: clones the commit into FOLDER and builds
-# its Windows files there, its output in FOLDER.log.
-build() {
-    local dir=$1 start=$SECONDS
-    shift
-    git clone -q --no-checkout "$checkout" "$dir"
-    git -C "$dir" checkout -q --detach "$commit"
-    if ! "$@" "$dir/scripts/build-windows.sh" --deliverables >"$dir.log" 2>&1; then
-        tail -n 30 "$dir.log" >&2
-        echo "The build in $dir failed; its output is in $dir.log" >&2
-        exit 1
-    fi
-    echo "Built in $dir in $((SECONDS - start)) s"
-}
+git clone -q --no-checkout "$checkout" "$work/source"
+git -C "$work/source" checkout -q --detach "$commit"
 
-echo "Building the Windows files of $commit twice, in $work"
-# The two folders differ in name and in length, as the paths a compiler
-# might write into the program would. The C.UTF-8 locale is the one every
-# Debian has besides C and POSIX.
-build "$work/first" env TZ=UTC LC_ALL=C
-# faketime moves the clock alone: by default it would also shift the times
-# that stat reads back from some of the files (not from others), a
-# difference no real clock makes.
-build "$work/second-build-elsewhere" sh -c 'umask 002; exec "$@"' sh \
-    env NO_FAKE_STAT=1 faketime -f +98220 env TZ=Pacific/Kiritimati LC_ALL=C.UTF-8
+# reprotest's other locale, made here rather than in the machine's own list.
+mkdir "$work/locales"
+localedef -i et_EE -f UTF-8 "$work/locales/et_EE.UTF-8"
+export LOCPATH=$work/locales
+# Left to itself reprotest moves the clock in one run of two only.
+variations=('--vary=-user_group,-domain_host' '--vary=time.faketimes+=+1day+3hours+17minutes')
+if [ ! -c /dev/fuse ]; then
+    echo "No /dev/fuse here: the files' order is not varied."
+    variations+=(--vary=-fileordering)
+fi
+jobs=$(nproc)
 
-failed=0
-for file in "${results[@]}"; do
-    first=$work/first/build-windows/$file
-    second=$work/second-build-elsewhere/build-windows/$file
-    if difference=$(cmp -- "$first" "$second" 2>&1); then
-        echo "same: $file ($(sha256sum <"$first" | cut -d' ' -f1))"
-        continue
+echo "Building the Windows files of $commit twice with reprotest, in $work"
+status=0
+TMPDIR=$work reprotest --verbosity 1 --min-cpus $(((jobs + 1) / 2)) --store-dir "$work/out" "${variations[@]}" \
+    -c 'scripts/build-windows.sh --deliverables' "$work/source" "$results" -- null >"$work/reprotest.log" 2>&1 ||
+    status=$?
+grep '^INFO:reprotest:build "\|variation:' "$work/reprotest.log" || true
+if [ "$status" -ne 0 ]; then
+    # diffoscope's report where the files differ, else how the build failed;
+    # a large program's report is long, and its start says where.
+    if [ -s "$work/out/experiment-1.diffoscope.out" ]; then
+        head -n 60 "$work/out/experiment-1.diffoscope.out" >&2
+    else
+        tail -n 40 "$work/reprotest.log" >&2
     fi
-    failed=1
-    difference=${difference##*differ: byte }
-    echo "DIFFERS: $file, first at byte ${difference%%,*} (counted from 1)" >&2
-    if command -v diffoscope >/dev/null; then
-        # The report of a large program can be long: its start says where.
-        timeout 600 diffoscope --no-progress --text - "$first" "$second" 2>&1 | head -n 60 >&2 || true
-    fi
-done
-[ "$failed" -eq 0 ] || { echo "The two builds of $commit differ." >&2; exit 1; }
+    echo "The two builds of $commit differ, or one failed (reprotest's status $status); its log is $work/reprotest.log." >&2
+    exit 1
+fi
+sed 's/^\([0-9a-f]*\)  \.\/\(.*\)/same: \2 (\1)/' "$work/out/SHA256SUMS"
 echo "The Windows files of $commit are the same in both builds."

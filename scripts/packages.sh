@@ -3,9 +3,15 @@
 # shellcheck shell=bash
 # Sourced by every set-up script (build.sh, bench/run.sh, fuzz/run.sh,
 # scripts/build-windows.sh, check-debian.sh and screenshot.sh, and
-# tests/windows/uia_round.sh for its chroot): the Debian
-# packages each needs, the version, and this machine's Debian mirror, each
-# stated here alone. Brings require_packages and its helpers with it.
+# tests/windows/uia_round.sh for its chroot): the Debian packages each
+# needs beyond what the tree's Debian package already names, the version,
+# and this machine's Debian mirror, each stated here alone. Brings
+# require_packages and its helpers with it.
+#
+# The build's own packages stand in debian/control alone: require_packages
+# --build-deps installs them with apt-get build-dep, and the build profile
+# nocheck leaves out those only the tests need. What an installed package's
+# tests need stands in debian/tests/control, read by control_packages.
 #
 # "new|old" names one package that Debian releases call differently; the
 # first name the release has is installed (require-packages.sh).
@@ -13,15 +19,37 @@
 # shellcheck source=require-packages.sh
 . "$(dirname "${BASH_SOURCE[0]}")/require-packages.sh"
 
-# The game: its build draws the card pictures and the icon from the Standard
-# deck of KDE's card decks with QtSvg; Qt's own words in German come from
-# Qt's translations. All that `./build.sh run` installs.
-packages_game=(
-    cmake make g++ qt6-base-dev qt6-svg-dev 'kdegames-card-data|kdegames-card-data-kf5' qt6-translations-l10n
-)
-# The Debian package, made from the files git tracks; dpkg-buildpackage
-# refuses to start without build-essential.
-packages_deb=(dpkg-dev debhelper build-essential git)
+# control_packages FILE KEY VALUE FIELD: the packages that FIELD names in
+# the stanza of the deb822 file FILE (debian/control, debian/tests/control)
+# whose KEY is VALUE, one a line in require_packages' form: alternatives
+# "a|b", with no version, architecture or profile, and without
+# autopkgtest's "@", the package itself.
+control_packages() {
+    awk -v key="$2" -v value="$3" -v field="$4" '
+        function stanza_ends() {
+            if (have[key] && fields[key] == value) print fields[field]
+            split("", fields); split("", have); last = ""
+        }
+        /^#/ { next }
+        /^[ \t]*$/ { stanza_ends(); next }
+        /^[ \t]/ { if (last != "") fields[last] = fields[last] " " $0; next }
+        {
+            i = index($0, ":"); last = substr($0, 1, i - 1)
+            fields[last] = substr($0, i + 1); have[last] = 1
+            sub(/^[ \t]+/, "", fields[last]); sub(/[ \t]+$/, "", fields[last])
+        }
+        END { stanza_ends() }' "$1" |
+        sed 's/([^)]*)//g; s/\[[^]]*\]//g; s/<[^>]*>//g; s/:any//g' | tr ',' '\n' |
+        sed 's/[[:space:]]//g' | grep -v '^@$' | grep -v '^$' || true
+}
+
+# ./build.sh run: the build dependencies without the tests' (nocheck), and
+# what the package recommends beside the game, which plays without it:
+# Qt's own words in German, and its Wayland platform.
+mapfile -t packages_run < <(control_packages "$kartello_tree/debian/control" Package kartello Recommends)
+# The Debian package is made from the files git tracks; the rest of what
+# dpkg-buildpackage needs comes with the build dependencies.
+packages_deb=(git)
 # The benchmarks' build, against stb_image; the windows' text in the
 # benchmarks is drawn in DejaVu Sans, the sans-serif font a minimal Debian's
 # fontconfig picks with it (the tests hold in any face).
@@ -38,17 +66,18 @@ packages_bench_run=(xvfb openbox x11-utils dbus-daemon python3-xlib)
 packages_desktop_fonts=(
     fonts-noto-core fonts-noto-cjk fonts-noto-color-emoji fonts-cantarell fonts-liberation2 fonts-dejavu
 )
-# The tests, built with Make and, under the sanitizers, with Ninja.
+# The tests, built with Make and, under the sanitizers, with Ninja, beside
+# the build dependencies that the package build's own tests need.
 packages_test=(
-    libgtest-dev ninja-build
+    ninja-build
     # the install test: the validators, the icons' sizes, lintian, the
     # installed game's window on an X server (xvfb, below) seen by xwininfo,
     # and that server's root window read by xprop; the licence check
     desktop-file-utils appstream file lintian x11-utils reuse
-    # the accessibility tests: Qt's private headers switch accessibility on
-    # in-process; end to end, an X server, a D-Bus session with the
-    # accessibility bus, and a screen reader's client library
-    qt6-base-private-dev xvfb dbus-daemon at-spi2-core python3-pyatspi
+    # the accessibility tests, end to end: what the autopkgtest that plays
+    # the same round installs (an X server, a D-Bus session with the
+    # accessibility bus, and a screen reader's client library)
+    $(control_packages "$kartello_tree/debian/tests/control" Tests round Depends)
     # the screen reader itself, listening to rounds played with real keys:
     # Orca, its speech server with libao's null output, a window manager,
     # and XTest key presses
@@ -57,26 +86,25 @@ packages_test=(
     # library it plays the game with
     python3-xlib
 )
-# ./build.sh windows, on Debian 12 alone (its wine64 and mingw-w64).
+# ./build.sh windows, on Debian 12 alone (its wine64 and mingw-w64), beside
+# the build dependencies: the native build, which draws the pictures and the
+# icon, and whose tests' configuration the cross build's shares.
 packages_windows=(
-    # the native build, which draws the pictures and the icon
-    "${packages_game[@]}"
     # Qt's source and its build; the cross compiler with POSIX threads, whose
     # C++11 threads Qt needs
-    dpkg-dev ninja-build g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
-    # the tests: GoogleTest, its source too, the font they measure, Qt's
-    # private headers that the native test build's configuration asks
-    # for, Wine and its own fonts, in which the windows are drawn on its
-    # screen; the installer's check on an X server of its own, which reads
-    # the totals off the screen. wine64 only suggests its preloader, which
-    # reserves the address ranges Wine keeps for Windows before anything
-    # else is mapped: without it the system's random placement of libraries
-    # takes one of them now and then, and a program ends at its start with
-    # nothing said (one start in about 3000).
-    libgtest-dev fonts-dejavu-core qt6-base-private-dev wine64 wine64-preloader fonts-wine
+    ninja-build g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
+    # the tests: Wine and its own fonts, in which the windows are drawn on
+    # its screen; the installer's check on an X server of its own, which
+    # reads the totals off the screen. wine64 only suggests its preloader,
+    # which reserves the address ranges Wine keeps for Windows before
+    # anything else is mapped: without it the system's random placement of
+    # libraries takes one of them now and then, and a program ends at its
+    # start with nothing said (one start in about 3000).
+    wine64 wine64-preloader fonts-wine
     xvfb x11-utils openbox xdotool imagemagick tesseract-ocr tesseract-ocr-eng
-    # the deliverables
-    nsis zip unzip
+    # the deliverables, and Qt's German words, which Kartello.exe carries
+    # in itself
+    nsis zip unzip qt6-translations-l10n
     # the chroot with Wine 10 for the UI Automation client
     mmdebstrap
 )
@@ -85,21 +113,26 @@ packages_windows=(
 # the driver, Wine's own fonts, and import for a screenshot when a check
 # fails.
 packages_uia_chroot=(wine64 xvfb x11-utils openbox xdotool python3 fonts-wine imagemagick)
-# scripts/check-reproducible-windows.sh: the second build's clock moved
-# ahead, and the report on files that differ.
-packages_reproducible=(faketime 'diffoscope-minimal|diffoscope')
-# The fuzzer, built with clang. libFuzzer and the sanitizers' runtime come
-# in a package of clang's own major version, which differs from release to
-# release: packages_fuzz_runtime names it once clang is there.
-packages_fuzz=(cmake make clang)
+# The fuzzer, built with clang beside the build dependencies. libFuzzer and
+# the sanitizers' runtime come in a package of clang's own major version,
+# which differs from release to release: packages_fuzz_runtime names it once
+# clang is there.
+packages_fuzz=(clang)
 packages_fuzz_runtime() { local major; major=$(clang -dumpversion); echo "libclang-rt-${major%%.*}-dev"; }
 # scripts/screenshot.sh: the game on an X server and window manager of its
 # own, played by xdotool, its text in DejaVu Sans, the picture cut out by
 # ImageMagick.
 packages_screenshot=(xvfb x11-utils openbox xdotool imagemagick fonts-dejavu-core)
-# The release check, on this machine: the chroots, and the X server and
-# tools that see the chroot's game map its window.
-packages_check=(mmdebstrap xvfb x11-utils xdotool)
+# The release check, on this machine: the chroots, the X server and tools
+# that see the chroot's game map its window, and autopkgtest, which tests
+# the installed package in a chroot of its own.
+packages_check=(mmdebstrap xvfb x11-utils xdotool autopkgtest)
+# reprotest, for the .deb in each release's chroot of the release check and
+# for the Windows files (scripts/check-reproducible-windows.sh), and what its
+# variations need: the clock moved (faketime), the folders' order shuffled
+# (disorderfs), another locale (locales, which makes it), and the report on
+# files that differ.
+packages_reprotest=(reprotest faketime disorderfs locales 'diffoscope-minimal|diffoscope')
 
 # The version, set in CMake's project() alone; debian/changelog has to
 # agree (tests/install/version_test.sh, and kartello_version_deb).

@@ -1,17 +1,22 @@
 # SPDX-FileCopyrightText: 2026 Kartello developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Sourced by the set-up scripts: require_packages PKG... makes sure the Debian
-# packages are installed, installing the missing ones with apt-get when run as
-# root and otherwise naming the exact apt-get line and stopping; tell_as_root
-# gives any other line that needs root in the form this user on this machine
-# types it;
+# Sourced by the set-up scripts: require_packages [--build-deps[=PROFILES]]
+# PKG... makes sure the Debian packages are installed, and with --build-deps
+# the build dependencies that the tree's debian/control names too,
+# installing the missing ones with apt-get when run as root and otherwise
+# naming the exact apt-get line and stopping; tell_as_root gives any other
+# line that needs root in the form this user on this machine types it;
 # run_as_sudo_user SCRIPT ARGS... then hands the rest of the script to the
 # user behind sudo; fetch_fonts unpacks font packages for the tests without
 # installing them.
 #
 # A PKG may name alternatives, "new-name|old-name", where Debian releases
 # call one package differently: an installed one satisfies it, and otherwise
-# the first that the release has is installed.
+# the first that the release has is installed. debian/control writes its
+# own alternatives, which apt settles.
+
+# The tree whose debian/control names the build's packages.
+kartello_tree=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # The installed alternative of SPEC, if there is one.
 installed_alternative() {
@@ -53,16 +58,41 @@ tell_as_root() {
     echo "  $line" >&2
 }
 
+# unmet_build_deps [-P PROFILES]: says which of debian/control's build
+# dependencies, with those build profiles active, are not installed, and
+# fails when all are; dpkg-checkbuilddeps (dpkg-dev) tells, and where it is
+# missing, so is at least build-essential, which brings it.
+unmet_build_deps() {
+    local report
+    command -v dpkg-checkbuilddeps >/dev/null || { echo "build-essential, dpkg-dev and the rest"; return 0; }
+    report=$(dpkg-checkbuilddeps "$@" "$kartello_tree/debian/control" 2>&1) && return 1
+    echo "${report##*: }"
+}
+
 require_packages() {
     local missing=() names=() spec p apt=(apt-get -o DPkg::Lock::Timeout=900)
+    local build_deps=no unmet='' profiles=() steps=()
+    case ${1:-} in
+    --build-deps) build_deps=yes; shift ;;
+    --build-deps=*) build_deps=yes; profiles=(-P "${1#*=}"); shift ;;
+    esac
+    if [ "$build_deps" = yes ]; then unmet=$(unmet_build_deps "${profiles[@]}") || build_deps=no; fi
     for spec in "$@"; do
+        # Two needs may name one package.
+        [[ " ${missing[*]} " == *" $spec "* ]] && continue
         installed_alternative "$spec" >/dev/null || missing+=("$spec")
     done
-    [ ${#missing[@]} -eq 0 ] && return 0
+    [ "$build_deps" = no ] && [ ${#missing[@]} -eq 0 ] && return 0
     if [ "$(id -u)" -eq 0 ]; then
         # Another install may hold dpkg's lock for a while: wait for it
         # rather than fail.
         DEBIAN_FRONTEND=noninteractive "${apt[@]}" update -q
+        if [ "$build_deps" = yes ]; then
+            echo "Installing the build dependencies that debian/control names (missing: $unmet)"
+            DEBIAN_FRONTEND=noninteractive "${apt[@]}" build-dep -y -q --no-install-recommends \
+                "${profiles[@]}" "$kartello_tree"
+        fi
+        [ ${#missing[@]} -gt 0 ] || return 0
         for spec in "${missing[@]}"; do
             p=$(available_alternative "$spec") ||
                 { echo "None of the Debian packages ${spec//|/, } can be installed here." >&2; exit 1; }
@@ -71,13 +101,18 @@ require_packages() {
         echo "Installing missing Debian packages: ${names[*]}"
         DEBIAN_FRONTEND=noninteractive "${apt[@]}" install -y -q --no-install-recommends "${names[@]}"
     else
+        steps=("apt-get update")
+        if [ "$build_deps" = yes ]; then
+            echo "Kartello's build lacks what debian/control names: $unmet" >&2
+            steps+=("apt-get build-dep -y --no-install-recommends ${profiles[*]:+${profiles[*]} }$(printf %q "$kartello_tree")")
+        fi
         # The lists may be older than the release; a name apt does not know
         # yet is printed as its first alternative, the current name.
         for spec in "${missing[@]}"; do
             names+=("$(available_alternative "$spec" || echo "${spec%%|*}")")
         done
-        tell_as_root "Kartello needs these Debian packages. Install them" \
-            "apt-get update" "apt-get install -y --no-install-recommends ${names[*]}"
+        [ ${#names[@]} -eq 0 ] || steps+=("apt-get install -y --no-install-recommends ${names[*]}")
+        tell_as_root "Kartello needs these Debian packages. Install them" "${steps[@]}"
         exit 1
     fi
 }

@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 out=$(realpath -m "${1:-packaging/screenshot.png}")
 
 . scripts/packages.sh
-require_packages "${packages_game[@]}" "${packages_screenshot[@]}"
+require_packages --build-deps=nocheck "${packages_screenshot[@]}"
 run_as_sudo_user "$PWD/scripts/screenshot.sh" "$out"
 
 build=$PWD/build-screenshot

@@ -2,8 +2,8 @@
 # SPDX-FileCopyrightText: 2026 Kartello developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What the set-up scripts read from scripts/packages.sh: the version, as
-# project() sets it, and the machine's Debian mirror and its source entry,
-# from apt's sources in either form.
+# project() sets it, the machine's Debian mirror and its source entry, from
+# apt's sources in either form, and the packages a Debian control file names.
 #   scripts_test.sh VERSION
 set -euo pipefail
 [ $# -eq 1 ] || { echo "usage: $0 VERSION" >&2; exit 2; }
@@ -72,6 +72,24 @@ source_case sources-list-alone kartello-deb-src.list \
     'deb-src [signed-by=/k.gpg] http://c.example/debian bookworm main\ndeb-src http://s.example/debian-security bookworm-security main' \
     'sources.list=# deb http://commented.example/debian bookworm main\ndeb [signed-by=/k.gpg] http://c.example/debian bookworm main\ndeb http://s.example/debian-security bookworm-security main\n'
 source_case none '' ''
+
+# control_case NAME KEY VALUE FIELD EXPECTED CONTENT: the packages that
+# control_packages reads from a deb822 file of that content, one a line, as
+# ./build.sh test takes the accessibility round's from debian/tests/control
+# and ./build.sh run the package's recommends from debian/control.
+control_case() {
+    local name=$1 got
+    printf '%b' "$6" >"$work/control-$name"
+    got=$(control_packages "$work/control-$name" "$2" "$3" "$4" | paste -sd' ')
+    [ "$got" = "$5" ] || fail "$name: read '$got', expected '$5'"
+}
+control_case own-stanza-only Tests round Depends 'xvfb python3-pyatspi' \
+    'Tests: version\nDepends: @, curl\n\nTests: round\nDepends: @, xvfb,\n python3-pyatspi\n\nTests: other\nDepends: wget\n'
+control_case comments-and-relations Package kartello Recommends 'a|b c d' \
+    'Source: kartello\nRecommends: source-field\n\n# the binary package\nPackage: kartello\nRecommends:\n# why a\n a (>= 1.0) | b [amd64],\n c:any <!nocheck>,\n d,\n'
+control_case no-such-stanza Tests missing Depends '' 'Tests: round\nDepends: xvfb\n'
+control_case field-only-in-another-stanza Tests round Depends '' 'Tests: version\nDepends: xvfb\n\nTests: round\nRestrictions: superficial\n'
+control_case last-stanza-without-blank-line Package kartello Depends 'libc6' 'Package: kartello\nDepends: libc6'
 
 [ "$failures" -eq 0 ] || exit 1
 echo "PASS"
