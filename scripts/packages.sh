@@ -92,6 +92,17 @@ packages_screenshot=(xvfb x11-utils openbox xdotool imagemagick fonts-dejavu-cor
 # The release check, on this machine: the chroots, and the X server and
 # tools that see the chroot's game map its window.
 packages_check=(mmdebstrap xvfb x11-utils xdotool)
+# scripts/check-architectures.sh: on this machine the chroot alone; in its
+# Debian 12 chroot, for each architecture ARCH (written @ here), the cross
+# toolchain, the target's Qt with its X11 platform and private headers (the
+# accessibility test), its QtSvg (the pictures drawn by the target's own
+# tool) and its GoogleTest, and qemu-user, whose binfmt handlers stay
+# unregistered: the kernel is this machine's.
+packages_check_architectures=(mmdebstrap)
+packages_cross=(
+    crossbuild-essential-@ qt6-base-dev:@ qt6-base-private-dev:@ qt6-qpa-plugins:@ qt6-svg-dev:@ libgtest-dev:@
+    qemu-user-static
+)
 
 # The version, set in CMake's project() alone; debian/changelog has to
 # agree (tests/install/version_test.sh, and kartello_version_deb).
