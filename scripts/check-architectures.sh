@@ -116,9 +116,9 @@ check_deb() {
     # Debian build machine builds it.
     in_tree "$log" "require_packages crossbuild-essential-$arch &&" \
         "DEBIAN_FRONTEND=noninteractive apt-get build-dep -y -q -a $arch ./ &&" \
-        "dpkg-buildpackage -a $arch -us -uc -j\$(nproc) && debian/rules clean" ||
+        "dpkg-buildpackage -a $arch -us -uc -j\$(nproc) --post-clean" ||
         { line+=" dpkg-buildpackage -a $arch FAILED"; return 1; }
-    qemu=$(chroot "$root" dpkg-architecture -a "$arch" -q DEB_HOST_GNU_CPU)
+    qemu=$(chroot "$root" dpkg-architecture -a "$arch" -q DEB_HOST_GNU_CPU 2>/dev/null)
     deb=$(echo "$root"/root/kartello_*_"$arch".deb)
     dsc=$(echo "$root"/root/kartello_*.dsc)
     [ -f "$deb" ] && [ -f "$dsc" ] || { line+=" dpkg-buildpackage made no .deb and .dsc"; return 1; }
@@ -152,20 +152,22 @@ check_deb() {
 
 # A count from the opening of ctest's JUnit report: tests="N" and so on.
 junit_count() {  # junit_count REPORT ATTRIBUTE
-    sed -n "s/.*<testsuite [^>]*\\b$2=\"\\([0-9]*\\)\".*/\\1/p;T;q" "$1"
+    sed -z -n "s/.*<testsuite[^>]*[[:space:]]$2=\"\\([0-9]*\\)\".*/\\1/p" "$1"
 }
 
 # check_architecture ARCH LOG: the tree for ARCH, its whole suite under
 # qemu-user, and the pictures drawn by the target's tool; sets line and
 # reasons.
 check_architecture() {
-    local arch=$1 log=$2 triplet build drawn package=() report tests failures skipped same=0 files=0 file
+    local arch=$1 log=$2 triplet qemu build drawn package=() report tests failures skipped same=0 files=0 file
     triplet=$(chroot "$root" dpkg-architecture -a "$arch" -q DEB_HOST_MULTIARCH 2>/dev/null)
+    qemu=qemu-$(chroot "$root" dpkg-architecture -a "$arch" -q DEB_HOST_GNU_CPU 2>/dev/null)-static
     build=/root/build-$arch
     drawn=/root/drawn-$arch
     line="$arch:"
     reasons=
-    in_tree "$log" "require_packages $(cross_packages "$arch" | tr '\n' ' ')" ||
+    in_tree "$log" "require_packages \"\${packages_game[@]}\" \"\${packages_test[@]}\"" \
+        "$(cross_packages "$arch" | tr '\n' ' ')" ||
         { line+=" installing its packages FAILED"; return 1; }
     if [ "$arch" = "$deb_architecture" ] && [ -n "${deb:-}" ]; then
         package=("-DKARTELLO_PACKAGE_DEB=/root/${deb##*/}" "-DKARTELLO_PACKAGE_DSC=/root/${dsc##*/}")
@@ -181,7 +183,7 @@ check_architecture() {
     tests=$(junit_count "$report" tests)
     failures=$(junit_count "$report" failures)
     skipped=$(junit_count "$report" skipped)
-    line+=" $tests tests through qemu-$(chroot "$root" dpkg-architecture -a "$arch" -q DEB_HOST_GNU_CPU)-static:"
+    line+=" $tests tests through $qemu:"
     line+=" $((tests - failures - skipped)) passed, $skipped skipped, $failures failed"
     # SkipReasons.cmake's list, below ctest's summary.
     reasons=$(sed -n '/^Why they were skipped:$/,$p' "$log" | tail -n +2)
@@ -214,8 +216,18 @@ if ! mmdebstrap --variant=minbase --architectures="$chroot_architectures" --incl
 fi
 git clone -q --no-checkout "$checkout" "$root/root/kartello" >>"$log" 2>&1
 git -C "$root/root/kartello" checkout -q --detach "$commit" >>"$log" 2>&1
+# The public BMP Suite, where CI lays it, beside the checkout: the decoder
+# read on a big-endian machine too. Without it its three tests skip.
+bmpsuite=$checkout/../shared/bmpsuite
+suite_note="without the BMP Suite"
+if [ -d "$bmpsuite" ]; then
+    mkdir -p "$root/root/shared"
+    cp -a "$bmpsuite" "$root/root/shared/"
+    suite_note="with the BMP Suite"
+fi
 mount_in "$root"
-echo "ok the chroot: Debian 12 for $chroot_architectures, $(packages_in "$root") packages; $(minutes $((SECONDS - start)))"
+echo "ok the chroot: Debian 12 for $chroot_architectures, $(packages_in "$root") packages, $suite_note;" \
+    "$(minutes $((SECONDS - start)))"
 
 failed=()
 deb=
