@@ -31,7 +31,10 @@ root there:
                 arm64 with PackageTest on the .deb), and draws the pictures
                 once more with the target's own tool under qemu
                 (KARTELLO_DRAW_ON_TARGET), which must be the ones drawn
-                natively, byte for byte.
+                natively, byte for byte. CommandLineTests, which Debian
+                12's qemu 7.2 cannot run (it skips), runs once more under
+                bookworm-backports' qemu, unpacked in /opt/qemu-backports
+                and never installed.
 It prints one line for each, the reason of each skipped test, and a
 summary, and exits with 0 only if all passed. Run it as root; it installs
 mmdebstrap here when it is missing. Nothing is installed on this machine
@@ -188,6 +191,18 @@ check_architecture() {
     # SkipReasons.cmake's list, below ctest's summary.
     reasons=$(sed -n '/^Why they were skipped:$/,$p' "$log" | tail -n +2)
 
+    # CommandLineTests starts the game from under the emulator, which
+    # Debian 12's qemu 7.2 cannot (it skips, saying why): once more under
+    # bookworm-backports' qemu, with this build's emulator options.
+    local emulator totals
+    emulator=$(sed -n 's/^CMAKE_CROSSCOMPILING_EMULATOR:STRING=[^;]*//p' "$root$build/CMakeCache.txt")
+    emulator="$newer_qemu/${qemu%-static}$emulator"
+    in_tree "$log" "KARTELLO_EMULATOR='$emulator' ${emulator//;/ } $build/bin/CommandLineTests | tee /root/commandline" ||
+        status=1
+    totals=$(sed -n 's/^Totals: \([0-9]* passed, [0-9]* failed, [0-9]* skipped\).*/\1/p' "$root/root/commandline")
+    line+="; CommandLineTests under qemu $newer_qemu_version: ${totals:-no totals}"
+    [[ $totals == *" 0 failed, 0 skipped" ]] || status=1
+
     # The same pictures from the target's own tool, under qemu.
     in_tree "$log" "cmake -S . -B $drawn -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/$triplet.cmake" \
         "-DKARTELLO_DRAW_ON_TARGET=ON -DBUILD_TESTING=OFF -DKARTELLO_WERROR=ON &&" \
@@ -226,8 +241,16 @@ if [ -d "$bmpsuite" ]; then
     suite_note="with the BMP Suite"
 fi
 mount_in "$root"
-echo "ok the chroot: Debian 12 for $chroot_architectures, $(packages_in "$root") packages, $suite_note;" \
-    "$(minutes $((SECONDS - start)))"
+# Debian 12's qemu-user from bookworm-backports, unpacked in a folder of its
+# own and not installed, as it would register binfmt handlers.
+newer_qemu=/opt/qemu-backports/usr/bin
+in_tree "$log" "echo 'deb $mirror bookworm-backports main' >/etc/apt/sources.list.d/backports.list &&" \
+    "apt-get update -q && cd /tmp && apt-get download -q -t bookworm-backports qemu-user &&" \
+    "dpkg -x qemu-user_*.deb /opt/qemu-backports" ||
+    { echo "FAIL the chroot: qemu-user from bookworm-backports could not be unpacked; log $log"; exit 1; }
+newer_qemu_version=$(chroot "$root" "$newer_qemu/qemu-aarch64" --version | sed -n '1s/.* version \([^ ]*\).*/\1/p')
+echo "ok the chroot: Debian 12 for $chroot_architectures, $(packages_in "$root") packages, $suite_note," \
+    "qemu $newer_qemu_version from bookworm-backports; $(minutes $((SECONDS - start)))"
 
 failed=()
 deb=
