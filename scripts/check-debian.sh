@@ -59,12 +59,8 @@ suites=(${KARTELLO_CHECK_SUITES:-bookworm trixie sid})
 export GIT_CONFIG_COUNT=1 GIT_CONFIG_KEY_0=safe.directory GIT_CONFIG_VALUE_0="$checkout"
 commit=$(git -C "$checkout" rev-parse HEAD)
 
-# The mounts are made in a mount namespace of this script's own, so that
-# they vanish with it however it ends; the trap below unmounts them all the
-# same as soon as a release is done with.
-if [ -z "${KARTELLO_CHECK_NAMESPACE:-}" ]; then
-    KARTELLO_CHECK_NAMESPACE=1 exec unshare --mount --propagation private -- "$0" "${arguments[@]}"
-fi
+. "$checkout/scripts/chroot.sh"
+own_mount_namespace "$0" "${arguments[@]}"
 
 . "$checkout/scripts/packages.sh"
 . "$checkout/support/private_xvfb.sh"
@@ -80,50 +76,13 @@ flock -n 9 || { echo "$0: another check is using $dir." >&2; exit 1; }
 
 declare -A release=([bookworm]="Debian 12" [trixie]="Debian 13" [sid]="Debian unstable")
 
-mounted=()
 xvfb_pid=
-# The command running in the chroot: each is started in a process group of
-# its own, which is its pid, so that it is ended with all it started.
-chroot_pid=
 cleanup() {
-    if [ -n "$chroot_pid" ]; then
-        kill -KILL -- "-$chroot_pid" 2>/dev/null || true
-        wait "$chroot_pid" 2>/dev/null || true
-    fi
+    unmount_all
     stop_private_xvfb
-    chroot_pid=
-    local i
-    for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
-        umount "${mounted[i]}" 2>/dev/null || umount -l "${mounted[i]}" || true
-    done
-    mounted=()
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
-
-mount_in() {  # mount_in ROOT
-    local root=$1 path
-    for path in /proc /sys /dev /dev/pts /dev/shm; do
-        mount --bind "$path" "$root$path"
-        mounted+=("$root$path")
-    done
-    mount -t tmpfs -o mode=1777 tmpfs "$root/tmp"
-    mounted+=("$root/tmp")
-}
-
-# Removes a chroot, refusing while anything is mounted in it: removing
-# through a bind mount would remove the machine's own files.
-remove_chroot() {  # remove_chroot ROOT
-    local root=$1
-    [ -e "$root" ] || return 0
-    if findmnt -rn -o TARGET | grep -q "^$root\(/\|$\)"; then
-        echo "$0: something is still mounted under $root; not removing it." >&2
-        return 1
-    fi
-    rm -rf --one-file-system "$root"
-}
-
-packages_in() { chroot "$1" dpkg-query -W -f '${db:Status-Abbrev}\n' | grep -c '^ii'; }
 
 # Xvfb on this machine serves the chroot's game: X clients find a server
 # by its abstract socket, which a chroot shares with the machine.
@@ -166,26 +125,7 @@ check_run() {  # check_run ROOT LOG
     stop_private_xvfb
 }
 
-# in_chroot ROOT LOG [NAME=VALUE...] COMMAND...: starts COMMAND in the
-# checkout in ROOT, as root in a fresh login's environment, in the
-# background; sets chroot_pid. LANG names C.UTF-8, the one UTF-8 locale a
-# minimal Debian has; without it the game warns that it falls back to it.
-in_chroot() {
-    local root=$1 log=$2
-    shift 2
-    setsid chroot "$root" /usr/bin/env -i -C /root/kartello \
-        PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root TERM=dumb LANG=C.UTF-8 "$@" >>"$log" 2>&1 &
-    chroot_pid=$!
-}
-
-check_test() {  # check_test ROOT LOG
-    local status=0
-    in_chroot "$1" "$2" ./build.sh test
-    # A wait, unlike a command in the foreground, gives way to a signal.
-    wait "$chroot_pid" || status=$?
-    chroot_pid=
-    return "$status"
-}
+check_test() { run_in_chroot "$1" "$2" ./build.sh test; }  # check_test ROOT LOG
 
 # The .deb a second time, from a clone in another folder, with a time
 # zone 14 hours ahead (a POSIX rule: a minimal Debian has no zone files),
