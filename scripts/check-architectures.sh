@@ -53,26 +53,12 @@ EOF
     exit 2
 }
 
-remove=no
-dir=
-while [ $# -gt 0 ]; do
-    case "$1" in
-        --remove) remove=yes ;;
-        -h|--help|-*) usage ;;
-        *) [ -z "$dir" ] || usage; dir=$1 ;;
-    esac
-    shift
-done
-dir=${dir:-$default_dir}
 checkout=$(cd "$(dirname "$0")/.." && pwd)
+. "$checkout/scripts/chroot.sh"
+check_command_line "$default_dir" usage "$@"
 read -r -a architectures <<<"${KARTELLO_CHECK_ARCHITECTURES:-arm64 s390x}"
 deb_architecture=${architectures[0]}
-
-[ "$(id -u)" -eq 0 ] || { echo "$0: run it as root: it makes a chroot and mounts in it." >&2; exit 1; }
-export GIT_CONFIG_COUNT=1 GIT_CONFIG_KEY_0=safe.directory GIT_CONFIG_VALUE_0="$checkout"
-commit=$(git -C "$checkout" rev-parse HEAD)
-
-. "$checkout/scripts/chroot.sh"
+check_as_root "$checkout"
 own_mount_namespace "$0" "${arguments[@]}"
 
 . "$checkout/scripts/packages.sh"
@@ -83,13 +69,7 @@ for architecture in "${architectures[@]}"; do
     [ "$architecture" != "$native" ] ||
         { echo "$0: this machine is $native already; check the others from here." >&2; exit 1; }
 done
-mirror=${KARTELLO_CHECK_MIRROR:-$(debian_mirror)} ||
-    { echo "$0: no Debian mirror in apt's sources of this machine; set KARTELLO_CHECK_MIRROR." >&2; exit 1; }
-
-mkdir -p "$dir"
-dir=$(cd "$dir" && pwd)
-exec 9>"$dir/.lock"
-flock -n 9 || { echo "$0: another check is using $dir." >&2; exit 1; }
+check_dir_and_mirror
 root=$dir/bookworm
 trap unmount_all EXIT
 trap 'exit 130' INT TERM

@@ -41,38 +41,18 @@ EOF
     exit 2
 }
 
-remove=no
-dir=
-while [ $# -gt 0 ]; do
-    case "$1" in
-        --remove) remove=yes ;;
-        -h|--help|-*) usage ;;
-        *) [ -z "$dir" ] || usage; dir=$1 ;;
-    esac
-    shift
-done
-dir=${dir:-$default_dir}
 checkout=$(cd "$(dirname "$0")/.." && pwd)
-suites=(${KARTELLO_CHECK_SUITES:-bookworm trixie sid})
-
-[ "$(id -u)" -eq 0 ] || { echo "$0: run it as root: it makes chroots and mounts in them." >&2; exit 1; }
-export GIT_CONFIG_COUNT=1 GIT_CONFIG_KEY_0=safe.directory GIT_CONFIG_VALUE_0="$checkout"
-commit=$(git -C "$checkout" rev-parse HEAD)
-
 . "$checkout/scripts/chroot.sh"
+check_command_line "$default_dir" usage "$@"
+suites=(${KARTELLO_CHECK_SUITES:-bookworm trixie sid})
+check_as_root "$checkout"
 own_mount_namespace "$0" "${arguments[@]}"
 
 . "$checkout/scripts/packages.sh"
 . "$checkout/support/private_xvfb.sh"
 require_packages "${packages_check[@]}"
 
-mirror=${KARTELLO_CHECK_MIRROR:-$(debian_mirror)} ||
-    { echo "$0: no Debian mirror in apt's sources of this machine; set KARTELLO_CHECK_MIRROR." >&2; exit 1; }
-
-mkdir -p "$dir"
-dir=$(cd "$dir" && pwd)
-exec 9>"$dir/.lock"
-flock -n 9 || { echo "$0: another check is using $dir." >&2; exit 1; }
+check_dir_and_mirror
 
 declare -A release=([bookworm]="Debian 12" [trixie]="Debian 13" [sid]="Debian unstable")
 

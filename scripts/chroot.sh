@@ -1,8 +1,49 @@
 # SPDX-FileCopyrightText: 2026 Kartello developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The checks' chroots, mounted, run in, unmounted and removed; bash, sourced
-# by check-debian.sh and check-architectures.sh, which run as root.
+# What the checks in chroots share: their command line, their folder and
+# mirror, and the chroots, mounted, run in, unmounted and removed; bash,
+# sourced by check-debian.sh and check-architectures.sh, which run as root.
 # shellcheck shell=bash
+# shellcheck disable=SC2034  # remove, dir, commit and mirror are the caller's
+
+# check_command_line DEFAULT_DIR USAGE ARGS...: the checks' command line,
+# [--remove] [DIR]; sets remove (yes or no) and dir, and calls the function
+# USAGE on anything else.
+check_command_line() {
+    local default=$1 usage=$2
+    shift 2
+    remove=no
+    dir=
+    while [ $# -gt 0 ]; do
+        case "$1" in
+            --remove) remove=yes ;;
+            -h|--help|-*) "$usage" ;;
+            *) [ -z "$dir" ] || "$usage"; dir=$1 ;;
+        esac
+        shift
+    done
+    dir=${dir:-$default}
+}
+
+# check_as_root CHECKOUT: stops unless run as root; sets commit to the
+# checkout's HEAD, which git reads whoever owns the checkout.
+check_as_root() {
+    [ "$(id -u)" -eq 0 ] || { echo "$0: run it as root: it makes chroots and mounts in them." >&2; exit 1; }
+    export GIT_CONFIG_COUNT=1 GIT_CONFIG_KEY_0=safe.directory GIT_CONFIG_VALUE_0="$1"
+    commit=$(git -C "$1" rev-parse HEAD)
+}
+
+# check_dir_and_mirror: makes dir, absolute from then on, and holds its lock
+# while the script runs; sets mirror to KARTELLO_CHECK_MIRROR or else this
+# machine's (scripts/packages.sh).
+check_dir_and_mirror() {
+    mirror=${KARTELLO_CHECK_MIRROR:-$(debian_mirror)} ||
+        { echo "$0: no Debian mirror in apt's sources of this machine; set KARTELLO_CHECK_MIRROR." >&2; exit 1; }
+    mkdir -p "$dir"
+    dir=$(cd "$dir" && pwd)
+    exec 9>"$dir/.lock"
+    flock -n 9 || { echo "$0: another check is using $dir." >&2; exit 1; }
+}
 
 # own_mount_namespace SCRIPT ARGS...: runs the script again in a mount
 # namespace of its own, unless it already runs in one, so that what it

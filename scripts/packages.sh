@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # Sourced by every set-up script (build.sh, bench/run.sh, fuzz/run.sh,
-# scripts/build-windows.sh, check-debian.sh and screenshot.sh, and
-# tests/windows/uia_round.sh for its chroot): the Debian
+# scripts/build-windows.sh, check-debian.sh, check-architectures.sh and
+# screenshot.sh, and tests/windows/uia_round.sh for its chroot): the Debian
 # packages each needs, the version, and this machine's Debian mirror, each
 # stated here alone. Brings require_packages and its helpers with it.
 #
