@@ -20,7 +20,9 @@ architecture and the checked ones, clones the checkout into it and, as
 root there:
   the .deb      installs crossbuild-essential-arm64 and the build
                 dependencies debian/control names (apt-get build-dep -a
-                arm64), builds the package with dpkg-buildpackage -a arm64,
+                arm64), builds the package with dpkg-buildpackage -a arm64
+                (with nocheck, as Debian's cross builds: the build machine
+                cannot run the target's tests, which follow under qemu),
                 counts its pictures and icons and runs lintian on it; then
                 installs it with apt and its arm64 libraries, and under
                 qemu-aarch64-static its game prints its version and plays
@@ -95,17 +97,19 @@ check_deb() {
     local log=$1 arch=$deb_architecture qemu before count infos
     line="$arch .deb:"
     before=$(packages_in "$root")
-    # Nothing but the cross toolchain and what debian/control names: as a
-    # Debian build machine builds it.
+    # Nothing but the cross toolchain and what debian/control names, and
+    # without the package's own tests, which the build machine cannot run:
+    # as Debian's cross builds build it. This machine runs them under qemu
+    # below.
     in_tree "$log" "require_packages crossbuild-essential-$arch &&" \
-        "DEBIAN_FRONTEND=noninteractive apt-get build-dep -y -q -a $arch ./ &&" \
-        "dpkg-buildpackage -a $arch -us -uc -j\$(nproc) --post-clean" ||
+        "DEBIAN_FRONTEND=noninteractive apt-get build-dep -y -q -a $arch -P nocheck ./ &&" \
+        "DEB_BUILD_OPTIONS=nocheck dpkg-buildpackage -a $arch -P nocheck -us -uc -j\$(nproc) --post-clean" ||
         { line+=" dpkg-buildpackage -a $arch FAILED"; return 1; }
     qemu=$(chroot "$root" dpkg-architecture -a "$arch" -q DEB_HOST_GNU_CPU 2>/dev/null)
     deb=$(echo "$root"/root/kartello_*_"$arch".deb)
     dsc=$(echo "$root"/root/kartello_*.dsc)
     [ -f "$deb" ] && [ -f "$dsc" ] || { line+=" dpkg-buildpackage made no .deb and .dsc"; return 1; }
-    line+=" dpkg-buildpackage -a $arch from a fresh clone (+$(($(packages_in "$root") - before)) packages)"
+    line+=" dpkg-buildpackage -a $arch -P nocheck from a fresh clone (+$(($(packages_in "$root") - before)) packages)"
     count=$(dpkg-deb -c "$deb" | grep -c '/share/games/kartello/cards/[^/]*\.bmp$') || true
     line+=", $count pictures"
     [ "$count" -eq 52 ] || { line+=" (not 52)"; return 1; }
