@@ -102,14 +102,14 @@ check_deb() {
     # as Debian's cross builds build it. This machine runs them under qemu
     # below.
     in_tree "$log" "require_packages crossbuild-essential-$arch &&" \
-        "DEBIAN_FRONTEND=noninteractive apt-get build-dep -y -q -a $arch -P nocheck ./ &&" \
-        "DEB_BUILD_OPTIONS=nocheck dpkg-buildpackage -a $arch -P nocheck -us -uc -j\$(nproc) --post-clean" ||
+        "DEBIAN_FRONTEND=noninteractive apt-get build-dep -y -q -a $arch -Pnocheck ./ &&" \
+        "DEB_BUILD_OPTIONS=nocheck dpkg-buildpackage -a $arch -Pnocheck -us -uc -j\$(nproc) --post-clean" ||
         { line+=" dpkg-buildpackage -a $arch FAILED"; return 1; }
     qemu=$(chroot "$root" dpkg-architecture -a "$arch" -q DEB_HOST_GNU_CPU 2>/dev/null)
     deb=$(echo "$root"/root/kartello_*_"$arch".deb)
     dsc=$(echo "$root"/root/kartello_*.dsc)
     [ -f "$deb" ] && [ -f "$dsc" ] || { line+=" dpkg-buildpackage made no .deb and .dsc"; return 1; }
-    line+=" dpkg-buildpackage -a $arch -P nocheck from a fresh clone (+$(($(packages_in "$root") - before)) packages)"
+    line+=" dpkg-buildpackage -a $arch -Pnocheck from a fresh clone (+$(($(packages_in "$root") - before)) packages)"
     count=$(dpkg-deb -c "$deb" | grep -c '/share/games/kartello/cards/[^/]*\.bmp$') || true
     line+=", $count pictures"
     [ "$count" -eq 52 ] || { line+=" (not 52)"; return 1; }
