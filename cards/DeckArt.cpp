@@ -45,6 +45,21 @@ constexpr double kGlyphGap = 1.0;
 // How far each of the icon's two cards turns from upright, in degrees.
 constexpr double kIconSpread = 12.0;
 
+// The drawing in straight alpha, as the files hold it, by Qt's integer rule
+// for one pixel. QImage::convertToFormat() divides in floating point on x86
+// and by that rule elsewhere, and the two round some exact halves apart: the
+// files would depend on the processor that draws them, and a cross build's
+// would differ from its target's own.
+QImage straightAlpha(const QImage& premultiplied) {
+    QImage image(premultiplied.size(), QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(premultiplied.constScanLine(y));
+        auto* to = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) to[x] = qUnpremultiply(from[x]);
+    }
+    return image;
+}
+
 // "B" and "D" in the construction of the deck's "K": 12 units high, strokes
 // 1.5 wide, a stem from x = 1 to 2.5 with slab serifs from x = 0 at top and
 // bottom, bowls of the deck's curvature. Odd-even fill leaves the counters.
@@ -221,7 +236,7 @@ QImage DeckArt::card(int rang, int farbe, int scale) const {
                           QRectF(QPointF(0, 0), kCardSize * scale));
     }
     drawIndex(face, rang, scale);
-    return face.convertToFormat(QImage::Format_ARGB32);
+    return straightAlpha(face);
 }
 
 QImage DeckArt::icon(int side) const {
@@ -250,7 +265,7 @@ QImage DeckArt::icon(int side) const {
         painter.restore();
     }
     painter.end();
-    return image.convertToFormat(QImage::Format_ARGB32);
+    return straightAlpha(image);
 }
 
 }  // namespace cardart

@@ -65,90 +65,29 @@ EOF
     exit 2
 }
 
-remove=no
-dir=
-while [ $# -gt 0 ]; do
-    case "$1" in
-        --remove) remove=yes ;;
-        -h|--help|-*) usage ;;
-        *) [ -z "$dir" ] || usage; dir=$1 ;;
-    esac
-    shift
-done
-dir=${dir:-$default_dir}
 checkout=$(cd "$(dirname "$0")/.." && pwd)
+. "$checkout/scripts/chroot.sh"
+check_command_line "$default_dir" usage "$@"
 suites=(${KARTELLO_CHECK_SUITES:-bookworm trixie sid bookworm+desktop trixie+desktop})
-
-[ "$(id -u)" -eq 0 ] || { echo "$0: run it as root: it makes chroots and mounts in them." >&2; exit 1; }
-export GIT_CONFIG_COUNT=1 GIT_CONFIG_KEY_0=safe.directory GIT_CONFIG_VALUE_0="$checkout"
-commit=$(git -C "$checkout" rev-parse HEAD)
-
-# The mounts are made in a mount namespace of this script's own, so that
-# they vanish with it however it ends; the trap below unmounts them all the
-# same as soon as a release is done with.
-if [ -z "${KARTELLO_CHECK_NAMESPACE:-}" ]; then
-    KARTELLO_CHECK_NAMESPACE=1 exec unshare --mount --propagation private -- "$0" "${arguments[@]}"
-fi
+check_as_root "$checkout"
+own_mount_namespace "$0" "${arguments[@]}"
 
 . "$checkout/scripts/packages.sh"
 . "$checkout/support/private_xvfb.sh"
 require_packages "${packages_check[@]}"
 
-mirror=${KARTELLO_CHECK_MIRROR:-$(debian_mirror)} ||
-    { echo "$0: no Debian mirror in apt's sources of this machine; set KARTELLO_CHECK_MIRROR." >&2; exit 1; }
-
-mkdir -p "$dir"
-dir=$(cd "$dir" && pwd)
-exec 9>"$dir/.lock"
-flock -n 9 || { echo "$0: another check is using $dir." >&2; exit 1; }
+check_dir_and_mirror
 
 declare -A release=([bookworm]="Debian 12" [trixie]="Debian 13" [sid]="Debian unstable"
     [bookworm+desktop]="Debian 12 with a desktop's fonts" [trixie+desktop]="Debian 13 with a desktop's fonts")
 
-mounted=()
 xvfb_pid=
-# The command running in the chroot: each is started in a process group of
-# its own, which is its pid, so that it is ended with all it started.
-chroot_pid=
 cleanup() {
-    if [ -n "$chroot_pid" ]; then
-        kill -KILL -- "-$chroot_pid" 2>/dev/null || true
-        wait "$chroot_pid" 2>/dev/null || true
-    fi
+    unmount_all
     stop_private_xvfb
-    chroot_pid=
-    local i
-    for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
-        umount "${mounted[i]}" 2>/dev/null || umount -l "${mounted[i]}" || true
-    done
-    mounted=()
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
-
-mount_in() {  # mount_in ROOT
-    local root=$1 path
-    for path in /proc /sys /dev /dev/pts /dev/shm; do
-        mount --bind "$path" "$root$path"
-        mounted+=("$root$path")
-    done
-    mount -t tmpfs -o mode=1777 tmpfs "$root/tmp"
-    mounted+=("$root/tmp")
-}
-
-# Removes a chroot, refusing while anything is mounted in it: removing
-# through a bind mount would remove the machine's own files.
-remove_chroot() {  # remove_chroot ROOT
-    local root=$1
-    [ -e "$root" ] || return 0
-    if findmnt -rn -o TARGET | grep -q "^$root\(/\|$\)"; then
-        echo "$0: something is still mounted under $root; not removing it." >&2
-        return 1
-    fi
-    rm -rf --one-file-system "$root"
-}
-
-packages_in() { chroot "$1" dpkg-query -W -f '${db:Status-Abbrev}\n' | grep -c '^ii'; }
 
 # Xvfb on this machine serves the chroot's game: X clients find a server
 # by its abstract socket, which a chroot shares with the machine.
@@ -189,28 +128,6 @@ check_run() {  # check_run ROOT LOG
     wait "$game_pid" || true
     chroot_pid=
     stop_private_xvfb
-}
-
-# in_chroot ROOT LOG [NAME=VALUE...] COMMAND...: starts COMMAND in the
-# checkout in ROOT, as root in a fresh login's environment, in the
-# background; sets chroot_pid. LANG names C.UTF-8, the one UTF-8 locale a
-# minimal Debian has; without it the game warns that it falls back to it.
-in_chroot() {
-    local root=$1 log=$2
-    shift 2
-    setsid chroot "$root" /usr/bin/env -i -C /root/kartello \
-        PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root TERM=dumb LANG=C.UTF-8 "$@" >>"$log" 2>&1 &
-    chroot_pid=$!
-}
-
-# run_in_chroot ROOT LOG [NAME=VALUE...] COMMAND...: in_chroot, waited for;
-# a wait, unlike a command in the foreground, gives way to a signal.
-run_in_chroot() {
-    local status=0
-    in_chroot "$@"
-    wait "$chroot_pid" || status=$?
-    chroot_pid=
-    return "$status"
 }
 
 check_test() { run_in_chroot "$1" "$2" ./build.sh test; }

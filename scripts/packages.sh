@@ -2,11 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # Sourced by every set-up script (build.sh, bench/run.sh, fuzz/run.sh,
-# scripts/build-windows.sh, check-debian.sh and screenshot.sh, and
-# tests/windows/uia_round.sh for its chroot): the Debian packages each
-# needs beyond what the tree's Debian package already names, the version,
-# and this machine's Debian mirror, each stated here alone. Brings
-# require_packages and its helpers with it.
+# scripts/build-windows.sh, check-debian.sh, check-architectures.sh and
+# screenshot.sh, and tests/windows/uia_round.sh for its chroot): the Debian
+# packages each needs beyond what the tree's Debian package already names,
+# the version, and this machine's Debian mirror, each stated here alone.
+# Brings require_packages and its helpers with it.
 #
 # The build's own packages stand in debian/control alone: require_packages
 # --build-deps installs them with apt-get build-dep, and the build profile
@@ -133,6 +133,17 @@ packages_check=(mmdebstrap xvfb x11-utils xdotool autopkgtest)
 # (disorderfs), another locale (locales, which makes it), and the report on
 # files that differ.
 packages_reprotest=(reprotest faketime disorderfs locales 'diffoscope-minimal|diffoscope')
+# scripts/check-architectures.sh: on this machine the chroot alone; in its
+# Debian 12 chroot, for each architecture ARCH (written @ here), the cross
+# toolchain, the target's Qt with its X11 platform and private headers (the
+# accessibility test), its QtSvg (the pictures drawn by the target's own
+# tool) and its GoogleTest, and qemu-user, whose binfmt handlers stay
+# unregistered: the kernel is this machine's.
+packages_check_architectures=(mmdebstrap)
+packages_cross=(
+    crossbuild-essential-@ qt6-base-dev:@ qt6-base-private-dev:@ qt6-qpa-plugins:@ qt6-svg-dev:@ libgtest-dev:@
+    qemu-user-static
+)
 
 # The version, set in CMake's project() alone; debian/changelog has to
 # agree (tests/install/version_test.sh, and kartello_version_deb).

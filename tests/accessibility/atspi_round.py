@@ -25,6 +25,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.realpath(__file__)), "..", "..", "support"))
+from emulator import target_command  # noqa: E402
 from stop_program import stop  # noqa: E402
 
 TIMEOUT = 30.0  # seconds for any one thing to happen
@@ -241,7 +242,7 @@ def main():
 
         environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
         environment.pop("QT_SCALE_FACTOR", None)
-        process = subprocess.Popen([game], cwd=folder, env=environment)
+        process = subprocess.Popen(target_command(game), cwd=folder, env=environment)
         play(pyatspi, process, expected, tree_dir, changes)
     finally:
         # Whatever ended the round, nothing it started outlives the test.

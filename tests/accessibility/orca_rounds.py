@@ -28,6 +28,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.realpath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.realpath(__file__)), "..", "..", "support"))
 import atspi_round as atspi  # noqa: E402  (its AT-SPI helpers)
+from emulator import target_command  # noqa: E402
 from stop_program import stop  # noqa: E402
 
 TIMEOUT = 60.0  # seconds for any one thing to be spoken
@@ -297,7 +298,7 @@ def main():
         environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
         environment.pop("QT_SCALE_FACTOR", None)
         # The game finds its card pictures by relative name in its own folder.
-        process = subprocess.Popen([game], cwd=os.path.dirname(game), env=environment)
+        process = subprocess.Popen(target_command(game), cwd=os.path.dirname(game), env=environment)
         started.append(process)
         window = game_window(process)
         speech = Speech(log)

@@ -17,12 +17,14 @@ holds=("${@:3}")
 [ ${#holds[@]} -gt 0 ] || holds=(0.02 0.12 0.15 0.2 0.3)
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/x_session.sh"
+# shellcheck source=../../support/emulator.sh
+. "$here/../../support/emulator.sh"
 
 start_x_session openbox xdotool speech-dispatcher /usr/bin/orca
 # A window manager, as on a desktop: it gives the focus back to the main
 # window when a dialog closes.
 start_private_openbox "$work" || exit 1
-"$spoken_rounds" ${#holds[@]} >"$work/expected.json"
+"${emulator[@]}" "$spoken_rounds" ${#holds[@]} >"$work/expected.json"
 
 # A home and settings of its own, as the runtime folder is: nothing of the user's
 # Orca or speech settings is read or changed, and parallel runs never meet.

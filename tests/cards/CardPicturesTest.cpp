@@ -314,13 +314,18 @@ TEST(ApplicationIcon, ThemeFilesAreCardsOnClear) {
     }
 }
 
-// The window shows the same drawings, built into the program.
+// The window shows the same drawings, built into the program. A pixmap
+// holds its pixels premultiplied, and both sides are compared so: taking
+// them back to straight alpha divides, which Qt does in floating point on
+// x86 and by a table elsewhere (arm64, s390x), and the two round some exact
+// halves apart, one pixel of each size off by one.
 TEST(ApplicationIcon, WindowIconIsTheThemeFiles) {
     const QIcon icon = cardart::applicationIcon();
     for (const int side : kIconSides) {
         SCOPED_TRACE("side " + std::to_string(side));
         ASSERT_TRUE(icon.availableSizes().contains(QSize(side, side)));
-        EXPECT_EQ(icon.pixmap(QSize(side, side)).toImage().convertToFormat(QImage::Format_ARGB32), themeIcon(side));
+        EXPECT_EQ(icon.pixmap(QSize(side, side)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                  themeIcon(side).convertToFormat(QImage::Format_ARGB32_Premultiplied));
     }
 }
 

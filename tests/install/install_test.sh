@@ -22,6 +22,8 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=../../support/private_xvfb.sh
 . "$here/../../support/private_xvfb.sh"
+# shellcheck source=../../support/emulator.sh
+. "$here/../../support/emulator.sh"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 step() { echo "== $*"; }
@@ -66,8 +68,17 @@ kartello_mapped() {
     return 1
 }
 
+# The program that process PID runs: its executable, or under an emulator
+# the program named after the emulator's own words.
+running_program() {
+    local words
+    [ ${#emulator[@]} -gt 0 ] || { readlink -f "/proc/$1/exe"; return; }
+    mapfile -d '' -t words <"/proc/$1/cmdline"
+    readlink -f "${words[${#emulator[@]}]}"
+}
+
 # The picture files, from the game's own table of them.
-mapfile -t card_names < <("$cards_check" --names)
+mapfile -t card_names < <("${emulator[@]}" "$cards_check" --names)
 [ "${#card_names[@]}" -eq 52 ] || fail "$cards_check --names gives ${#card_names[@]} picture files, not 52"
 
 # Every file an install under PREFIX holds. The games folders are those the
@@ -146,11 +157,11 @@ check_installed() {
     card_dir=$(desktop_key Path <"$entry")
     [ "$card_dir" = "$prefix/share/games/kartello/cards" ] ||
         fail "Path=$card_dir, not the installed card folder $prefix/share/games/kartello/cards"
-    "$cards_check" "$root$card_dir" "$build/bin" || fail "the pictures in Path= are not all the ones the build drew"
+    "${emulator[@]}" "$cards_check" "$root$card_dir" "$build/bin" || fail "the pictures in Path= are not all the ones the build drew"
 
     # env -C changes folder and then becomes the game, so that the pid is the
     # game's own; a subshell around it could outlive a kill or be killed alone.
-    DISPLAY=$display QT_QPA_PLATFORM=xcb env -C "$root$card_dir" "$root$game" >"$work/game.log" 2>&1 &
+    DISPLAY=$display QT_QPA_PLATFORM=xcb env -C "$root$card_dir" "${emulator[@]}" "$root$game" >"$work/game.log" 2>&1 &
     game_pid=$!
     # Until the main window is on the screen, or the game has ended; a game
     # that has done neither within the minute is stuck.
@@ -167,8 +178,8 @@ check_installed() {
         sleep 0.1
     done
     kill -0 "$game_pid" 2>/dev/null || { cat "$work/game.log"; fail "the installed Kartello ended once its window showed"; }
-    [ "$(readlink -f "/proc/$game_pid/exe")" = "$(readlink -f "$root$game")" ] ||
-        fail "pid $game_pid is $(readlink -f "/proc/$game_pid/exe"), not the installed Kartello"
+    [ "$(running_program "$game_pid")" = "$(readlink -f "$root$game")" ] ||
+        fail "pid $game_pid runs $(running_program "$game_pid"), not the installed Kartello"
     [ "$(readlink -f "/proc/$game_pid/cwd")" = "$(readlink -f "$root$card_dir")" ] ||
         fail "the installed Kartello runs in $(readlink -f "/proc/$game_pid/cwd"), not in Path="
     kill -TERM "$game_pid"

@@ -22,6 +22,19 @@ QString gamePath() {
 #endif
 }
 
+// Starts the game with ARGUMENTS, in a cross build through the emulator the
+// tests run under: qemu-user starts no program of the target's by itself.
+// KARTELLO_EMULATOR names it, its words separated by ';'.
+void startGame(QProcess& game, const QStringList& arguments) {
+    QStringList emulator = qEnvironmentVariable("KARTELLO_EMULATOR").split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    if (emulator.isEmpty()) {
+        game.start(gamePath(), arguments);
+    } else {
+        const QString runner = emulator.takeFirst();
+        game.start(runner, emulator + QStringList{gamePath()} + arguments);
+    }
+}
+
 // "NAME=value" sets a variable, "-NAME" takes it away.
 QProcessEnvironment environment(const QStringList& changes) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -76,7 +89,7 @@ struct Finished {
 std::optional<Finished> run(const QStringList& arguments, const QStringList& changes) {
     QProcess game;
     game.setProcessEnvironment(environment(changes));
-    game.start(gamePath(), arguments);
+    startGame(game, arguments);
     if (!game.waitForStarted(30000)) {
         qWarning() << game.errorString();
         return std::nullopt;
@@ -104,6 +117,19 @@ class CommandLineTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() {
+#ifndef Q_OS_WIN
+        // Whether this test can start any program, tried on the shell, which
+        // every POSIX system runs by itself. Qt starts a program with
+        // clone(CLONE_PIDFD), which qemu-user refuses before its version
+        // 8.0: there nothing of the game can be tried from here.
+        QProcess shell;
+        shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral(":")});
+        if (!shell.waitForStarted(30000))
+            QSKIP(qPrintable(QStringLiteral("this test can start no program here (%1); under qemu-user, "
+                                            "only from its version 8.0 on")
+                                 .arg(shell.errorString())));
+        shell.waitForFinished(30000);
+#endif
         QVERIFY(runtime_.isValid());
         QVERIFY(QFile::setPermissions(runtime_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         runtimeDir = runtime_.path();
@@ -329,7 +355,7 @@ void CommandLineTest::qtsOwnPlatformStillStartsTheGame() {
     game.setProcessEnvironment(
         environment(kNoDisplay + QStringList{"QT_QPA_PLATFORM=xcb", "QT_DEBUG_PLUGINS=1"}));
     game.setProcessChannelMode(QProcess::MergedChannels);
-    game.start(gamePath(), {QStringLiteral("-platform"), QStringLiteral("offscreen")});
+    startGame(game, {QStringLiteral("-platform"), QStringLiteral("offscreen")});
     QVERIFY2(game.waitForStarted(30000), qPrintable(game.errorString()));
     QByteArray log;
     const QByteArray loaded = "libqoffscreen.so\" loaded library";
