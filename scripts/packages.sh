@@ -14,10 +14,13 @@
 . "$(dirname "${BASH_SOURCE[0]}")/require-packages.sh"
 
 # The game: its build draws the card pictures and the icon from the Standard
-# deck of KDE's card decks with QtSvg; Qt's own words in German come from
-# Qt's translations. All that `./build.sh run` installs.
+# deck of KDE's card decks with QtSvg; its English is built with Qt's
+# translation tools (lupdate and lrelease, with their CMake functions in
+# qt6-tools-dev); Qt's own words in German come from Qt's translations. All
+# that `./build.sh run` installs.
 packages_game=(
-    cmake make g++ qt6-base-dev qt6-svg-dev 'kdegames-card-data|kdegames-card-data-kf5' qt6-translations-l10n
+    cmake make g++ qt6-base-dev qt6-svg-dev 'kdegames-card-data|kdegames-card-data-kf5' qt6-l10n-tools
+    qt6-tools-dev qt6-translations-l10n
 )
 # The Debian package, made from the files git tracks; dpkg-buildpackage
 # refuses to start without build-essential.

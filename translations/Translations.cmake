@@ -1,0 +1,55 @@
+# SPDX-FileCopyrightText: 2026 Kartello developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The game's words in English, from ui/CMakeLists.txt: kartello_en.ts holds
+# the English for every German text of the game's, and its .qm goes into the
+# program as a resource, :/i18n/kartello_en.qm. German is the texts' own
+# language and needs no file.
+#
+# After changing a text, `cmake --build BUILD --target update_translations`
+# brings the .ts up to date (lupdate): translate what it marks unfinished.
+# The build refuses a .ts with an unfinished or obsolete entry, and the test
+# TranslationsTest fails while a text in the sources has no English.
+find_package(Qt6 6.4 QUIET COMPONENTS LinguistTools)
+if(NOT Qt6LinguistTools_FOUND)
+  message(FATAL_ERROR
+    "The game's English is built with Qt's translation tools (lupdate, lrelease). Install them with:\n"
+    "  sudo apt-get install qt6-l10n-tools qt6-tools-dev")
+endif()
+
+set(KARTELLO_TS_FILE ${PROJECT_SOURCE_DIR}/translations/kartello_en.ts)
+# Every source that holds a text the game shows or speaks: the model's
+# (marked with KARTELLO_WORD, which lupdate is told reads as
+# QT_TRANSLATE_NOOP), our Qt platform layer's and the windows'.
+set(KARTELLO_TRANSLATED_SOURCES)
+foreach(target model platform_qt ui)
+  get_target_property(dir ${target} SOURCE_DIR)
+  get_target_property(files ${target} SOURCES)
+  foreach(file IN LISTS files)
+    if(file MATCHES "\\.(cpp|h)$")
+      cmake_path(ABSOLUTE_PATH file BASE_DIRECTORY ${dir})
+      list(APPEND KARTELLO_TRANSLATED_SOURCES ${file})
+    endif()
+  endforeach()
+endforeach()
+# No line numbers: the .ts changes only where a text does.
+set(KARTELLO_LUPDATE_OPTIONS -locations none -tr-function-alias QT_TRANSLATE_NOOP+=KARTELLO_WORD)
+
+# The check runs before lrelease, whose .qm would otherwise carry an
+# unfinished text as German, or an obsolete one for nothing.
+set(translations_checked ${CMAKE_CURRENT_BINARY_DIR}/kartello_en.ts.checked)
+add_custom_command(OUTPUT ${translations_checked}
+  COMMAND ${CMAKE_COMMAND} -DTS_FILE=${KARTELLO_TS_FILE} -P ${PROJECT_SOURCE_DIR}/translations/CheckTranslations.cmake
+  COMMAND ${CMAKE_COMMAND} -E touch ${translations_checked}
+  DEPENDS ${KARTELLO_TS_FILE} ${PROJECT_SOURCE_DIR}/translations/CheckTranslations.cmake
+  COMMENT "Checking that every text in kartello_en.ts has its English"
+  VERBATIM)
+add_custom_target(translations_checked DEPENDS ${translations_checked})
+
+qt_add_translations(ui
+  TS_FILES ${KARTELLO_TS_FILE}
+  SOURCES ${KARTELLO_TRANSLATED_SOURCES}
+  RESOURCE_PREFIX /i18n
+  # Brought up to date, a text no longer in the sources leaves the .ts.
+  LUPDATE_OPTIONS ${KARTELLO_LUPDATE_OPTIONS} -no-obsolete
+  LRELEASE_OPTIONS -silent)
+add_dependencies(ui_lrelease translations_checked)
