@@ -33,6 +33,12 @@ foreach(target model platform_qt ui)
 endforeach()
 # No line numbers: the .ts changes only where a text does.
 set(KARTELLO_LUPDATE_OPTIONS -locations none -tr-function-alias QT_TRANSLATE_NOOP+=KARTELLO_WORD)
+# The same for TranslationsTest, which runs lupdate on a copy of the .ts.
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/translations/lupdate.cmake CONTENT [[
+set(TS_FILE "@KARTELLO_TS_FILE@")
+set(SOURCES "@KARTELLO_TRANSLATED_SOURCES@")
+set(OPTIONS "@KARTELLO_LUPDATE_OPTIONS@")
+]] @ONLY)
 
 # The check runs before lrelease, whose .qm would otherwise carry an
 # unfinished text as German, or an obsolete one for nothing.
