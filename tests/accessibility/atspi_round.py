@@ -40,11 +40,11 @@ WORDS = {
     "de": {"file": "Datei", "new game": "Neue Spielrunde", "quit": "Beenden", "game": "Spiel",
            "new round": "Neues Spiel", "entry": "Spielereingabe", "seat": "Spieler %d", "strip": "Spieler %d:",
            "kinds": ["Spieler", "Computer", "nicht anwesend"], "question": "Karte ziehen?", "yes": "Ja",
-           "no": "Nein", "yes key": "j", "no key": "n"},
+           "no": "Nein", "round end": "Runde beendet"},
     "en": {"file": "File", "new game": "New Game", "quit": "Quit", "game": "Game",
            "new round": "New Round", "entry": "Players", "seat": "Player %d", "strip": "Player %d:",
            "kinds": ["Human", "Computer", "Empty"], "question": "Draw a card?", "yes": "Yes",
-           "no": "No", "yes key": "y", "no key": "n"},
+           "no": "No", "round end": "Round over"},
 }
 
 

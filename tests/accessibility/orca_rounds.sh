@@ -3,14 +3,20 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Plays rounds of Kartello with the Orca screen reader listening, pressing
 # real keys, and checks what Orca speaks against the model's deal.
-#   orca_rounds.sh GAME SPOKEN_ROUNDS [HOLD...]
+#   orca_rounds.sh [--language de|en] GAME SPOKEN_ROUNDS [HOLD...]
 # Each HOLD (seconds a key is held down) plays its own rounds; by default
-# 0.02, 0.12, 0.15, 0.2 and 0.3. With ORCA_TRANSCRIPT set, what Orca spoke is
-# written to that file.
+# 0.02, 0.12, 0.15, 0.2 and 0.3. The game speaks German unless --language
+# says English; Orca speaks with its English voice either way. With
+# ORCA_TRANSCRIPT set, what Orca spoke is written to that file.
 # Everything it starts (X server, window manager, D-Bus session, the
 # accessibility bus, speech-dispatcher, Orca, the game) it stops again.
 set -euo pipefail
 
+language=de
+if [ "${1:-}" = --language ]; then
+    language=$2
+    shift 2
+fi
 game=$(realpath "$1")
 spoken_rounds=$2
 holds=("${@:3}")
@@ -22,7 +28,7 @@ start_x_session openbox xdotool speech-dispatcher /usr/bin/orca
 # A window manager, as on a desktop: it gives the focus back to the main
 # window when a dialog closes.
 start_private_openbox "$work" || exit 1
-"$spoken_rounds" ${#holds[@]} >"$work/expected.json"
+"$spoken_rounds" ${#holds[@]} "$language" >"$work/expected.json"
 
 # A home and settings of its own, as the runtime folder is: nothing of the user's
 # Orca or speech settings is read or changed, and parallel runs never meet.
@@ -34,4 +40,5 @@ export LANG=C.UTF-8 LC_ALL=C.UTF-8
 unset LANGUAGE
 
 timeout --kill-after=10 560 dbus-run-session -- \
-    /usr/bin/python3 -B "$here/orca_rounds.py" "$game" "$work/expected.json" "$work" "${holds[@]}"
+    /usr/bin/python3 -B "$here/orca_rounds.py" --language "$language" "$game" "$work/expected.json" "$work" \
+    "${holds[@]}"
