@@ -40,8 +40,8 @@ set(SOURCES "@KARTELLO_TRANSLATED_SOURCES@")
 set(OPTIONS "@KARTELLO_LUPDATE_OPTIONS@")
 ]] @ONLY)
 
-# The check runs before lrelease, whose .qm would otherwise carry an
-# unfinished text as German, or an obsolete one for nothing.
+# The check runs before the windows are built: a .qm would otherwise carry
+# an unfinished text as German, or an obsolete one for nothing.
 set(translations_checked ${CMAKE_CURRENT_BINARY_DIR}/kartello_en.ts.checked)
 add_custom_command(OUTPUT ${translations_checked}
   COMMAND ${CMAKE_COMMAND} -DTS_FILE=${KARTELLO_TS_FILE} -P ${PROJECT_SOURCE_DIR}/translations/CheckTranslations.cmake
@@ -51,11 +51,19 @@ add_custom_command(OUTPUT ${translations_checked}
   VERBATIM)
 add_custom_target(translations_checked DEPENDS ${translations_checked})
 
-qt_add_translations(ui
+# Qt 6.7 made the call project-wide by default: put off to the end of the
+# project, with the sources of every target and targets named after the
+# project. This one is made here, as Qt 6.4 makes it, for the one target and
+# the sources named.
+set(as_qt_6_4)
+if(Qt6LinguistTools_VERSION VERSION_GREATER_EQUAL 6.7)
+  set(as_qt_6_4 IMMEDIATE_CALL SOURCE_TARGETS ui LUPDATE_TARGET ui_lupdate LRELEASE_TARGET ui_lrelease)
+endif()
+qt_add_translations(ui ${as_qt_6_4}
   TS_FILES ${KARTELLO_TS_FILE}
   SOURCES ${KARTELLO_TRANSLATED_SOURCES}
   RESOURCE_PREFIX /i18n
   # Brought up to date, a text no longer in the sources leaves the .ts.
   LUPDATE_OPTIONS ${KARTELLO_LUPDATE_OPTIONS} -no-obsolete
   LRELEASE_OPTIONS -silent)
-add_dependencies(ui_lrelease translations_checked)
+add_dependencies(ui translations_checked)
