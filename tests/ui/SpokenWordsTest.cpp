@@ -29,6 +29,7 @@ private slots:
     void initTestCase() { installLanguage(*QCoreApplication::instance(), systemLanguage()); }
     void seat_data();
     void seat();
+    void hand_data();
     void hand();
     void roundEnd_data();
     void roundEnd();
@@ -70,17 +71,30 @@ void SpokenWordsTest::seat() {
     QCOMPARE(spokenSeat(seat, typed), spoken);
 }
 
-// The hand is the model's words, already in the run's language.
+// The hand is the model's words, already in the run's language, and said
+// as it stands.
+void SpokenWordsTest::hand_data() {
+    QTest::addColumn<int>("seat");
+    QTest::addColumn<QByteArray>("hand");
+    QTest::addColumn<QString>("spoken");
+    const auto row = [](const char* what, int seat, const char* german, const char* english,
+                        const QString& germanSpoken, const QString& englishSpoken) {
+        QTest::newRow(what) << seat << QByteArray(uitest::expectedLanguage() == Language::english ? english : german)
+                            << inLanguage(germanSpoken, englishSpoken);
+    };
+    row("a name outside Latin-1", 1, "Kreuz K\xf6nig, Pik 3, Summe: 13", "King of Clubs, 3 of Spades, Total: 13",
+        "Spieler 1, Łukasz: Kreuz König, Pik 3, Summe: 13", "Player 1, Łukasz: King of Clubs, 3 of Spades, Total: 13");
+    row("a name of %2, no cards", 2, "Summe: 0", "Total: 0", "Spieler 2, %2: Summe: 0", "Player 2, %2: Total: 0");
+    row("the German label typed", 4, "Pik Ass, Summe: 11", "Ace of Spades, Total: 11", "Spieler 4: Pik Ass, Summe: 11",
+        "Player 4, Spieler 4: Ace of Spades, Total: 11");
+}
+
 void SpokenWordsTest::hand() {
+    QFETCH(int, seat);
+    QFETCH(QByteArray, hand);
+    QFETCH(QString, spoken);
     const TypedNames names{QStringLiteral("Łukasz"), QStringLiteral("%2"), QString(), QStringLiteral("Spieler 4")};
-    QCOMPARE(spokenHand(seatHand(1, "Kreuz K\xf6nig, Pik 3, Summe: 13", 13), names),
-             inLanguage(QStringLiteral("Spieler 1, Łukasz: Kreuz König, Pik 3, Summe: 13"),
-                        QStringLiteral("Player 1, Łukasz: Kreuz König, Pik 3, Summe: 13")));
-    QCOMPARE(spokenHand(seatHand(2, "Total: 0", 0), names),
-             inLanguage(QStringLiteral("Spieler 2, %2: Total: 0"), QStringLiteral("Player 2, %2: Total: 0")));
-    QCOMPARE(spokenHand(seatHand(4, "Ace of Spades, Total: 11", 11), names),
-             inLanguage(QStringLiteral("Spieler 4: Ace of Spades, Total: 11"),
-                        QStringLiteral("Player 4, Spieler 4: Ace of Spades, Total: 11")));
+    QCOMPARE(spokenHand(seatHand(seat, hand.constData(), 0), names), spoken);
 }
 
 void SpokenWordsTest::roundEnd_data() {
