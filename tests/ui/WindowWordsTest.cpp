@@ -15,12 +15,14 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
 #include <functional>
+#include <memory>
 
 using uitest::inLanguage;
 using uitest::ModalAnswers;
@@ -101,6 +103,11 @@ void WindowWordsTest::windowTexts_data() {
     row("RG_4 item 2", [](const Forms& f) { return f.spielereingabe->RG_4->item(2)->text(); }, "nicht anwesend",
         "Empty");
     row("BitBtn1", [](const Forms& f) { return f.spielereingabe->BitBtn1->text(); }, "OK", "OK");
+    // Qt's own words, in Qt's translation.
+    row("E_1's context menu", [](const Forms& f) {
+            const std::unique_ptr<QMenu> menu(f.spielereingabe->E_1->createStandardContextMenu());
+            return menu->actions().constFirst()->text().section(u'\t', 0, 0);
+        }, "&R\u00fcckg\u00e4ngig", "&Undo");
     // The draw-card question.
     row("F_KarteZiehen", [](const Forms& f) { return f.karteZiehen->windowTitle(); }, "Karte ziehen?",
         "Draw a card?");
