@@ -57,10 +57,12 @@ wait_until() {  # SECONDS WHAT COMMAND...
 # where the machine has no such locale generated, of LC_ALL as written.
 speak() {  # de|en
     case $1 in
-    de) export LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8
+    # The shell itself has no such locale either, and says so: that is no
+    # news here.
+    de) { export LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8; } 2>/dev/null
         entry_title='^Spielereingabe$' question_title='^Karte ziehen\?$' file_key=alt+d new_game=n quit=b
         game_key=alt+s new_round=n yes=j total=Summe expected_round=$expected ;;
-    en) export LC_ALL=en_US.UTF-8 LANG=en_US.UTF-8
+    en) { export LC_ALL=en_US.UTF-8 LANG=en_US.UTF-8; } 2>/dev/null
         entry_title='^Players$' question_title='^Draw a card\?$' file_key=alt+f new_game=n quit=q
         game_key=alt+g new_round=n yes=y total=Total expected_round=$expected_en ;;
     esac
@@ -256,9 +258,9 @@ first_page() {  # NAME CAPTION COMMAND...: the page shows, is kept, and is cance
     wait_until 20 "the $name to close" gone "$caption"
     /usr/lib/wine/wineserver -w
 }
-first_page installer-de '^Kartello .* Installation$' "$wine" "$setup"
+first_page installer-de '^Installation von Kartello [0-9.]*' "$wine" "$setup"
 speak en
-first_page installer-en '^Kartello .* Setup$' "$wine" "$setup"
+first_page installer-en '^Kartello [0-9.]* Setup' "$wine" "$setup"
 
 # The game in English, installed as before.
 wanted=$(wanted_totals)
@@ -269,9 +271,9 @@ timeout 120 "$wine" "$setup" /S || fail "the installer failed in English"
 (cd "$work" && "$wine" start "$link" >"$work/game-en.log" 2>&1)
 play_round installed-en
 uninstaller=$(sed -n 's/.*REG_SZ *"\(.*\)" *\(.*\)/\1|\2/p' "$work/uninstall")
-first_page uninstaller-en '^Kartello .* Uninstall$' "$wine" "${uninstaller%%|*}" ${uninstaller#*|}
+first_page uninstaller-en '^Kartello [0-9.]* Uninstall' "$wine" "${uninstaller%%|*}" ${uninstaller#*|}
 speak de
-first_page uninstaller-de '^Kartello .* Deinstallation$' "$wine" "${uninstaller%%|*}" ${uninstaller#*|}
+first_page uninstaller-de '^Deinstallation von Kartello [0-9.]*' "$wine" "${uninstaller%%|*}" ${uninstaller#*|}
 timeout 120 "$wine" "${uninstaller%%|*}" ${uninstaller#*|} /S || fail "the uninstaller failed"
 /usr/lib/wine/wineserver -w
 listing >"$work/after"
