@@ -46,8 +46,9 @@ packages_test=(
     qt6-base-private-dev xvfb dbus-daemon at-spi2-core python3-pyatspi
     # the screen reader itself, listening to rounds played with real keys:
     # Orca, its speech server with libao's null output, a window manager,
-    # and XTest key presses
-    orca speech-dispatcher speech-dispatcher-audio-plugins libao4 openbox xdotool
+    # XTest key presses, and the English locale Orca is started in, made
+    # from the locales' sources
+    orca speech-dispatcher speech-dispatcher-audio-plugins libao4 openbox xdotool locales
     # bench/outside.py asked for no runs, which still loads the X client
     # library it plays the game with
     python3-xlib

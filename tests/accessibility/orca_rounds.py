@@ -138,10 +138,8 @@ def start_speech_dispatcher(work):
         # Speech goes nowhere: Orca's log says what it spoke, and the machine
         # needs no sound device. The dummy voice still opens an audio output;
         # libao's null driver is one that every machine has.
-        # The voice is English, whatever the locale: Orca 48 and later ask
-        # for no language under C.UTF-8, and the server would take "c".
         out.write('AddModule "dummy" "sd_dummy" ""\nDefaultModule dummy\nDisableAutoSpawn\n'
-                  'AudioOutputMethod "libao"\nDefaultLanguage "en"\n')
+                  'AudioOutputMethod "libao"\n')
     with open(os.path.join(os.environ["HOME"], ".libao"), "w", encoding="utf-8") as out:
         out.write("default_driver=null\n")
     socket = os.path.join(os.environ["XDG_RUNTIME_DIR"], "speech-dispatcher", "speechd.sock")
@@ -272,7 +270,8 @@ def main():
             speech.read()
             time.sleep(POLL)
         results = play(speech, process, expected, holds)
-        # Orca speaks with the English voice, whatever the game's language.
+        # Orca speaks with its English voice, which its English locale gives
+        # it (orca_rounds.sh), whatever the game's language.
         foreign = sorted(voice for voice in speech.voices if not voice.startswith("en"))
         if foreign:
             fail("Orca asked for voices in %s, not English" % ", ".join(foreign))
