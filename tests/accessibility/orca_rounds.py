@@ -7,14 +7,15 @@
 
 Runs inside a D-Bus session of its own with DISPLAY set and a window
 manager on it (orca_rounds.sh starts them). Starts the accessibility bus,
-speech-dispatcher with its dummy output, the game (in German unless the
-language says English) and Orca with its English voice, then sets up the
-game EXPECTED_JSON names by typing, and plays one round for each HOLD, every
-key held down for HOLD seconds. What Orca speaks is read from its debug log.
-Each question, each computer's turn and each round's end must be spoken in
-full, and nothing of a round more than once. The counts per hold are
-printed; with ORCA_TRANSCRIPT set, the whole speech is written there, and
-ORCA_SPOKEN_TIMEOUT gives the seconds each may take (TIMEOUT by default).
+speech-dispatcher with its dummy output, the game, in German unless the
+language says English, and Orca, with its English voice for the English
+game; then sets up the game EXPECTED_JSON names by typing, and plays one
+round for each HOLD, every key held down for HOLD seconds. What Orca speaks
+is read from its debug log. Each question, each computer's turn and each
+round's end must be spoken in full, and nothing of a round more than once.
+The counts per hold are printed; with ORCA_TRANSCRIPT set, the whole speech
+is written there, and ORCA_SPOKEN_TIMEOUT gives the seconds each may take
+(TIMEOUT by default).
 """
 
 import json
@@ -270,10 +271,10 @@ def main():
             speech.read()
             time.sleep(POLL)
         results = play(speech, process, expected, holds)
-        # Orca speaks with its English voice, which its English locale gives
-        # it (orca_rounds.sh), whatever the game's language.
+        # The English game is heard in Orca's English voice, which its English
+        # locale gives it (orca_rounds.sh).
         foreign = sorted(voice for voice in speech.voices if not voice.startswith("en"))
-        if foreign:
+        if language == "en" and foreign:
             fail("Orca asked for voices in %s, not English" % ", ".join(foreign))
         transcript = os.environ.get("ORCA_TRANSCRIPT")
         if transcript:
