@@ -17,11 +17,15 @@ std::int32_t Zufallszahl(std::int32_t n) {
 
 namespace {
 
-// Spoken names, by suit and by rank. Suits 0 and 2 show the same pictures,
-// and so do 1 and 3: a card is named after what it shows.
-constexpr std::array<const char*, 4> kSuitWords = {"Pik", "Kreuz", "Pik", "Kreuz"};
-constexpr std::array<const char*, 13> kRankWords = {"2", "3", "4",    "5",    "6",          "7",  "8",
-                                                    "9", "10", "Bube", "Dame", "K\xf6nig", "Ass"};
+// Spoken names, by suit and by rank, in German and marked for translation.
+// Suits 0 and 2 show the same pictures, and so do 1 and 3: a card is named
+// after what it shows. The numbers are the same in every language.
+constexpr std::array<const char*, 4> kSuitWords = {KARTELLO_WORD("TKarte", "Pik"), KARTELLO_WORD("TKarte", "Kreuz"),
+                                                   KARTELLO_WORD("TKarte", "Pik"), KARTELLO_WORD("TKarte", "Kreuz")};
+constexpr std::array<const char*, 13> kRankWords = {
+    "2", "3", "4", "5", "6", "7", "8", "9", "10",
+    KARTELLO_WORD("TKarte", "Bube"), KARTELLO_WORD("TKarte", "Dame"), KARTELLO_WORD("TKarte", "König"),
+    KARTELLO_WORD("TKarte", "Ass")};
 constexpr std::array<std::int32_t, 13> kValue = {2, 3, 4, 5, 6, 7, 8, 9, 10, 10, 10, 10, 11};
 
 }  // namespace
@@ -50,8 +54,12 @@ std::int32_t TKarte::Wert() const {
     return Rang < kValue.size() ? kValue[Rang] : -1;
 }
 
-std::string TKarte::Worte() const {
-    return std::string(kSuitWords.at(Farbe)) + ' ' + kRankWords.at(Rang);
+std::string TKarte::Worte(const Translation& worte) const {
+    //: A card as a player names it: %1 is its suit (Pik, Kreuz), %2 its rank
+    //: (2 ... 10, Bube, Dame, König, Ass).
+    const char* const karte = KARTELLO_WORD("TKarte", "%1 %2");
+    return filledIn(translated(worte, "TKarte", karte),
+                    {translated(worte, "TKarte", kSuitWords.at(Farbe)), translated(worte, "TKarte", kRankWords.at(Rang))});
 }
 
 void TKarte::ZeichneAuf(int x, int y, platform::Strip& strip) const {

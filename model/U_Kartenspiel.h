@@ -4,6 +4,7 @@
 #pragma once
 
 #include "OneBased.h"
+#include "Words.h"
 
 #include "platform/Bitmap.h"
 #include "platform/LiveCount.h"
@@ -33,8 +34,8 @@ public:
 
     std::int32_t Wert() const;
     // The card as a player names it from its picture: "Pik Dame",
-    // "Kreuz K\xf6nig" (Windows-1252).
-    std::string Worte() const;
+    // "Kreuz K\xf6nig" (Windows-1252), or in the language worte gives.
+    std::string Worte(const Translation& worte = {}) const;
     void ZeichneAuf(int x, int y, platform::Strip& strip) const;
 
     std::unique_ptr<platform::Bitmap> Bild;

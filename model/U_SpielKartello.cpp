@@ -12,7 +12,7 @@ TSpiel::TSpiel(const std::array<platform::Strip*, 4>& strips, const UserInterfac
         const SeatEntry& seat = seats[static_cast<std::size_t>(k - 1)];
         Spieler[k] = std::make_unique<TSpieler>(k, seat.name, seat.kind,
                                                 *strips[static_cast<std::size_t>(k - 1)],
-                                                ui.drawCard);
+                                                ui.drawCard, ui.words);
     }
 }
 

@@ -5,8 +5,8 @@
 #include <stdexcept>
 
 TSpieler::TSpieler(int platz, const std::string& name, SeatKind art, platform::Strip& anzeige,
-                   DrawCardQuestion frage)
-    : Platz(platz), Name(name), Art(art), Anzeige(&anzeige), frage_(std::move(frage)) {}
+                   DrawCardQuestion frage, Translation worte)
+    : Platz(platz), Name(name), Art(art), Anzeige(&anzeige), frage_(std::move(frage)), worte_(std::move(worte)) {}
 
 TSpieler::~TSpieler() = default;
 
@@ -39,7 +39,7 @@ void TSpieler::BlattLeeren() {
 void TSpieler::BlattZeigen() {
     for (int i = Blatt.kFirst; i <= Blatt.kLast; ++i)
         if (Blatt[i]) Blatt[i]->ZeichneAuf(10 * i, 0, *Anzeige);
-    const std::string text = "Summe: " + std::to_string(Summe());
+    const std::string text = summenText();
     Anzeige->writeText(Anzeige->width() - Anzeige->textWidth(text), 0, text);
     Anzeige->describe(BlattWorte());
 }
@@ -49,8 +49,13 @@ std::string TSpieler::BlattWorte() const {
     // the total all the same.
     std::string worte;
     for (const TKarte* karte : Blatt)
-        if (karte) worte += karte->Worte() + ", ";
-    return worte + "Summe: " + std::to_string(Summe());
+        if (karte) worte += karte->Worte(worte_) + ", ";
+    return worte + summenText();
+}
+
+std::string TSpieler::summenText() const {
+    //: The total of a hand, at the right of its strip; %1 is the number.
+    return filledIn(translated(worte_, "TSpieler", KARTELLO_WORD("TSpieler", "Summe: %1")), {std::to_string(Summe())});
 }
 
 SeatHand TSpieler::Stand() const {

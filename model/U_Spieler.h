@@ -15,9 +15,10 @@
 
 class TSpieler : public platform::LiveCount<TSpieler> {
 public:
-    // Seat platz (1 to 4) of its game.
+    // Seat platz (1 to 4) of its game. Its strip and its words are in the
+    // language worte gives, German without one.
     TSpieler(int platz, const std::string& name, SeatKind art, platform::Strip& anzeige,
-             DrawCardQuestion frage);
+             DrawCardQuestion frage, Translation worte = {});
     ~TSpieler();
 
     std::int32_t Summe() const;
@@ -38,5 +39,9 @@ public:
     platform::Strip* Anzeige;
 
 private:
+    // "Summe: 14", as the strip writes it and the words end.
+    std::string summenText() const;
+
     DrawCardQuestion frage_;
+    Translation worte_;
 };

@@ -5,6 +5,8 @@
 // without a question. The windows supply them.
 #pragma once
 
+#include "Words.h"
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -57,4 +59,7 @@ struct UserInterface {
     // Either may be left empty: nothing is told then.
     TurnReport computerTurnEnded;
     RoundReport roundEnded;
+    // The player's language, for what the strips write and the seats' words
+    // say; left empty, the game's own German.
+    Translation words;
 };

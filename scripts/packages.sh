@@ -80,8 +80,9 @@ packages_test=(
     $(control_packages "$kartello_tree/debian/tests/control" Tests round Depends)
     # the screen reader itself, listening to rounds played with real keys:
     # Orca, its speech server with libao's null output, a window manager,
-    # and XTest key presses
-    orca speech-dispatcher speech-dispatcher-audio-plugins libao4 openbox xdotool
+    # XTest key presses, and the English locale Orca is started in, made
+    # from the locales' sources
+    orca speech-dispatcher speech-dispatcher-audio-plugins libao4 openbox xdotool locales
     # bench/outside.py asked for no runs, which still loads the X client
     # library it plays the game with
     python3-xlib

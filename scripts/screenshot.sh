@@ -87,7 +87,9 @@ answer_then_wait_for() {  # KEY N WHAT
 }
 
 start_private_xvfb "$work" || fail "Xvfb did not start"
-export DISPLAY=$xvfb_display XDG_RUNTIME_DIR=$work/runtime LANG=C.UTF-8
+# The README's picture is the German game's, whatever the terminal's language.
+export DISPLAY=$xvfb_display XDG_RUNTIME_DIR=$work/runtime LANG=C.UTF-8 LC_ALL=C.UTF-8 LANGUAGE=de
+unset LC_MESSAGES
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 start_private_openbox "$work" || exit 1
 

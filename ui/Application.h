@@ -45,15 +45,9 @@ std::unique_ptr<QApplication> makeApplication(int& argc, char** argv);
 // takes it.
 void writeToTerminal(std::FILE* stream, const QString& text);
 
-// Qt's own words (an edit's context menu, the command line's help) in
-// German, the game's language, whatever the system's is: Qt's German
-// translation, embedded where the build was given it, and otherwise from
-// Qt's translations folder. Without one Qt speaks English, and nothing
-// else changes.
-void loadQtTranslation(QCoreApplication& application);
-
 // The classic widget style, how screen readers see our own widgets, the
 // window icon and the name of the desktop entry, which lets the desktop show
-// the installed entry's name and icon for the game's windows, Qt's words
-// in German, and the chosen platform followed.
+// the installed entry's name and icon for the game's windows, the game's
+// words and Qt's own in the system's language of German and English
+// (Language.h), and the chosen platform followed.
 void setUpApplication(QApplication& application);

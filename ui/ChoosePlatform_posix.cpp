@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Application.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
@@ -41,22 +42,24 @@ QString missingDisplay(const QString& platform) {
         const QString name = entry.section(QLatin1Char(':'), 0, 0).trimmed();
         if (name == QLatin1String("xcb")) {
             if (!qEnvironmentVariableIsEmpty("DISPLAY")) return {};
-            lacking << QStringLiteral("für X11 ist DISPLAY leer");
+            lacking << QCoreApplication::translate("CommandLine", "für X11 ist DISPLAY leer");
         } else if (name.startsWith(QLatin1String("wayland"))) {
             if (waylandThere()) return {};
             lacking << (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")
-                            ? QStringLiteral("für Wayland kein Socket: WAYLAND_DISPLAY und XDG_RUNTIME_DIR sind leer")
-                            : QStringLiteral("für Wayland kein Socket: WAYLAND_DISPLAY ist leer, und in %1 liegt "
-                                             "kein wayland-0")
+                            ? QCoreApplication::translate(
+                                  "CommandLine", "für Wayland kein Socket: WAYLAND_DISPLAY und XDG_RUNTIME_DIR sind leer")
+                            : QCoreApplication::translate("CommandLine",
+                                                          "für Wayland kein Socket: WAYLAND_DISPLAY ist leer, und in "
+                                                          "%1 liegt kein wayland-0")
                                   .arg(qEnvironmentVariable("XDG_RUNTIME_DIR")));
         } else {
             return {};  // offscreen, vnc, eglfs …: Qt alone can tell
         }
     }
     lacking.removeDuplicates();
-    return QStringLiteral(
-               "kein Bildschirm für das Fenster (%1); "
-               "starten Sie Kartello in der grafischen Sitzung, aus dem Anwendungsmenü oder einem Terminal darin.")
+    return QCoreApplication::translate("CommandLine",
+                                       "kein Bildschirm für das Fenster (%1); starten Sie Kartello in der grafischen "
+                                       "Sitzung, aus dem Anwendungsmenü oder einem Terminal darin.")
         .arg(lacking.join(QStringLiteral("; ")));
 }
 

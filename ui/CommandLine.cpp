@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 
 #include "Application.h"
+#include "Language.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -22,7 +23,8 @@ struct Parser {
     Parser() : help(parser.addHelpOption()), version(parser.addVersionOption()) {
         // One dash and a word is one option, as Qt's own options are written.
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-        parser.setApplicationDescription(QStringLiteral(
+        parser.setApplicationDescription(QCoreApplication::translate(
+            "CommandLine",
             "Kartello, ein Kartenspiel: bis zu vier Plätze ziehen Karten bis 21.\n"
             "Die 26 Kartenbilder (Pik_2.bmp … Kreuz_Ass.bmp) liest es aus dem Ordner, in dem es "
             "gestartet wird, wenn dort auch nur eines von ihnen liegt, und sonst aus seinem eigenen "
@@ -40,14 +42,15 @@ QStringList argumentList(int argc, char** argv) {
 
 const QString kName = QStringLiteral("Kartello");
 
-// Qt's words in German need an application to carry the translation.
+// The game's words and Qt's in the system's language need an application to
+// carry the translation.
 struct Speaking {
     int count;
     QCoreApplication core;
     Speaking(int argc, char** argv) : count(argc), core(count, argv) {
         QCoreApplication::setApplicationName(kName);
         QCoreApplication::setApplicationVersion(QStringLiteral(KARTELLO_VERSION));
-        loadQtTranslation(core);
+        installLanguage(core, systemLanguage());
     }
 };
 
@@ -93,9 +96,11 @@ std::optional<int> answerCommandLine(int argc, char** argv) {
         // Which options Qt itself takes depends on its version and on the
         // window system: only Qt, once it runs on one, could list them.
         if (plain.parser.isSet(QStringLiteral("help-all")))
-            text += QStringLiteral("\nQt nimmt seine eigenen Optionen selbst, so wie die laufende Qt-Version und "
-                                   "ihr Fenstersystem sie kennen: siehe QGuiApplication und QApplication in der "
-                                   "Dokumentation von Qt.\n");
+            text += u'\n' + QCoreApplication::translate(
+                                 "CommandLine",
+                                 "Qt nimmt seine eigenen Optionen selbst, so wie die laufende Qt-Version und "
+                                 "ihr Fenstersystem sie kennen: siehe QGuiApplication und QApplication in der "
+                                 "Dokumentation von Qt.") + u'\n';
         writeToTerminal(stdout, text);
         return 0;
     }
@@ -104,18 +109,21 @@ std::optional<int> answerCommandLine(int argc, char** argv) {
         return 0;
     }
     if (platformWithoutName) {
-        writeToTerminal(stderr, QStringLiteral("%1: -platform ohne den Namen eines Fenstersystems "
-                                               "(Kartello --help nennt die Optionen)\n")
-                                    .arg(kName));
+        writeToTerminal(stderr, QCoreApplication::translate("CommandLine",
+                                                            "%1: -platform ohne den Namen eines Fenstersystems "
+                                                            "(Kartello --help nennt die Optionen)")
+                                        .arg(kName) + u'\n');
         return 2;
     }
     if (styleWithoutName) {
-        writeToTerminal(stderr, QStringLiteral("%1: -style ohne den Namen eines Stils "
-                                               "(Kartello --help nennt die Optionen)\n")
-                                    .arg(kName));
+        writeToTerminal(stderr, QCoreApplication::translate("CommandLine",
+                                                            "%1: -style ohne den Namen eines Stils "
+                                                            "(Kartello --help nennt die Optionen)")
+                                        .arg(kName) + u'\n');
         return 2;
     }
-    writeToTerminal(stderr, QStringLiteral("%1: %2\n").arg(kName, noDisplay));
+    // Said once the translation is there.
+    writeToTerminal(stderr, QStringLiteral("%1: %2\n").arg(kName, missingDisplay(platform)));
     return 1;
 }
 
@@ -123,13 +131,15 @@ std::optional<int> refuseWhatQtLeft(int argc, char** argv) {
     const QStringList arguments = argumentList(argc, argv);
     Parser left;
     if (!left.parser.parse(arguments)) {
-        writeToTerminal(stderr, QStringLiteral("%1: %2 (Kartello --help nennt die Optionen)\n")
-                                    .arg(kName, left.parser.errorText()));
+        writeToTerminal(stderr, QCoreApplication::translate("CommandLine", "%1: %2 (Kartello --help nennt die Optionen)")
+                                        .arg(kName, left.parser.errorText()) + u'\n');
         return 2;
     }
     if (!left.parser.positionalArguments().isEmpty()) {
-        writeToTerminal(stderr, QStringLiteral("%1: unerwartetes Argument „%2“ (Kartello --help nennt die Optionen)\n")
-                                    .arg(kName, left.parser.positionalArguments().constFirst()));
+        writeToTerminal(stderr, QCoreApplication::translate("CommandLine",
+                                                            "%1: unerwartetes Argument „%2“ (Kartello --help nennt die "
+                                                            "Optionen)")
+                                        .arg(kName, left.parser.positionalArguments().constFirst()) + u'\n');
         return 2;
     }
     return std::nullopt;

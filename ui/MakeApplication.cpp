@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Kartello developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Application.h"
+#include "Language.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QStringList>
 #include <QtGlobal>
 
@@ -28,6 +30,10 @@ struct Holding {
     bool active = false;
     QtMessageHandler previous = nullptr;
     std::vector<HeldMessage> messages;
+    // What the game says where Qt gives up, in the system's language: looked
+    // up before the application is made, which cannot carry a translation
+    // until it stands.
+    QString refusal;
 };
 
 Holding& holding() {
@@ -66,10 +72,7 @@ void holdOrGiveUp(QtMsgType type, const QMessageLogContext& context, const QStri
     }
     if (reasons.isEmpty()) reasons = consequences;
     if (reasons.isEmpty()) reasons << text.section(QLatin1Char('\n'), 0, 0).simplified();
-    writeToTerminal(stderr, QStringLiteral("Kartello: kein Fenstersystem nimmt das Fenster an (%1); starten Sie "
-                                           "Kartello in der grafischen Sitzung, aus dem Anwendungsmenü oder "
-                                           "einem Terminal darin.\n")
-                                .arg(reasons.join(QStringLiteral("; "))));
+    writeToTerminal(stderr, held.refusal.arg(reasons.join(QStringLiteral("; "))) + u'\n');
     std::_Exit(1);
 }
 
@@ -80,6 +83,10 @@ std::unique_ptr<QApplication> makeApplication(int& argc, char** argv) {
     {
         const std::lock_guard lock(held.mutex);
         held.active = true;
+        held.refusal = translatedBeforeApplication(
+            "CommandLine", QT_TRANSLATE_NOOP("CommandLine", "Kartello: kein Fenstersystem nimmt das Fenster an (%1); "
+                                                            "starten Sie Kartello in der grafischen Sitzung, aus dem "
+                                                            "Anwendungsmenü oder einem Terminal darin."));
         // Installed once, however often the game makes an application: on a
         // later call the handler found is this one, and keeping it as the
         // one before would pass each message on to itself without end.

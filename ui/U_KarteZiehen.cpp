@@ -11,18 +11,18 @@
 TF_KarteZiehen* F_KarteZiehen = nullptr;
 
 TF_KarteZiehen::TF_KarteZiehen()
-    : ModalForm(QStringLiteral("F_KarteZiehen"), QStringLiteral("Karte ziehen?")) {
+    : ModalForm(QStringLiteral("F_KarteZiehen"), tr("Karte ziehen?")) {
     QWidget* const controls = this->controls();
 
-    Label1 = new QLabel(QStringLiteral("Noch eine Karte ziehen?"), controls);
+    Label1 = new QLabel(tr("Noch eine Karte ziehen?"), controls);
     Label1->setObjectName(QStringLiteral("Label1"));
     platform::placeLabel(*Label1, QRect(16, 8, 117, 13));
 
     // Created in tab order: B_Ja 0, B_Nein 1.
-    B_Ja = new platform::BitButton(platform::BitButtonKind::yes, QStringLiteral("&Ja"), controls);
+    B_Ja = new platform::BitButton(platform::BitButtonKind::yes, tr("&Ja"), controls);
     B_Ja->setObjectName(QStringLiteral("B_Ja"));
     B_Ja->setGeometry(16, 32, 75, 25);
-    B_Nein = new platform::BitButton(platform::BitButtonKind::no, QStringLiteral("&Nein"), controls);
+    B_Nein = new platform::BitButton(platform::BitButtonKind::no, tr("&Nein"), controls);
     B_Nein->setObjectName(QStringLiteral("B_Nein"));
     B_Nein->setGeometry(104, 32, 75, 25);
     addButton(B_Ja);
@@ -51,7 +51,8 @@ bool TF_KarteZiehen::askDrawCard(bool takingAllowed, const QString& seat) {
     // focus; "Ja" cannot have it while it is greyed.
     QStringList words;
     if (!seat.isEmpty()) words.append(seat + u'.');
-    if (!takingAllowed) words.append(QStringLiteral("Die Summe ist über 21, Ja ist gesperrt, nur Nein bleibt."));
+    //: Said before the buttons above 21; it names them by their captions.
+    if (!takingAllowed) words.append(tr("Die Summe ist über 21, Ja ist gesperrt, nur Nein bleibt."));
     const QString lead = words.join(u' ');
     for (platform::BitButton* button : {B_Ja, B_Nein}) {
         const QString caption = button->text().remove(u'&');

@@ -14,20 +14,27 @@ TF_Spielereingabe* F_Spielereingabe = nullptr;
 
 namespace {
 
+// A text with its translators' comment, as QT_TRANSLATE_NOOP3 gives it.
+struct Marked {
+    const char* source;
+    const char* comment;
+};
+
 struct SeatDesign {
-    const char* caption;
     int left;
     int top;
-    const char* name;
+    // The name a fresh dialog starts with; none for the seat's caption.
+    Marked name;
     SeatKind kind;
 };
 
 // Seat k's group box, its place, and the entries a fresh dialog starts with.
 constexpr SeatDesign kSeats[4] = {
-    {"Spieler 1", 8, 8, "Spieler", SeatKind::human},
-    {"Spieler 2", 208, 8, "Computer", SeatKind::computer},
-    {"Spieler 3", 8, 152, "Spieler 3", SeatKind::absent},
-    {"Spieler 4", 208, 152, "Spieler 4", SeatKind::absent},
+    {8, 8, QT_TRANSLATE_NOOP3("TF_Spielereingabe", "Spieler", "the name a human seat starts with"), SeatKind::human},
+    {208, 8, QT_TRANSLATE_NOOP3("TF_Spielereingabe", "Computer", "the name the computer's seat starts with"),
+     SeatKind::computer},
+    {8, 152, {nullptr, nullptr}, SeatKind::absent},
+    {208, 152, {nullptr, nullptr}, SeatKind::absent},
 };
 
 struct SeatControls {
@@ -41,15 +48,17 @@ SeatControls buildSeat(QWidget* controls, int seat) {
     const SeatDesign& design = kSeats[seat - 1];
     const QString number = QString::number(seat);
     SeatControls made;
-    made.box = new QGroupBox(QString::fromLatin1(design.caption), controls);
+    const QString caption = TF_Spielereingabe::tr("Spieler %1").arg(seat);
+    made.box = new QGroupBox(caption, controls);
     made.box->setObjectName(QStringLiteral("GroupBox") + number);
     made.box->setGeometry(design.left, design.top, 177, 137);
 
-    made.label = new QLabel(QStringLiteral("Name:"), made.box);
+    made.label = new QLabel(TF_Spielereingabe::tr("Name:"), made.box);
     made.label->setObjectName(QStringLiteral("Label") + number);
     platform::placeLabel(*made.label, QRect(16, 24, 31, 13));
 
-    made.edit = new QLineEdit(QString::fromLatin1(design.name), made.box);
+    made.edit = new QLineEdit(
+        design.name.source ? TF_Spielereingabe::tr(design.name.source, design.name.comment) : caption, made.box);
     made.edit->setObjectName(QStringLiteral("E_") + number);
     made.edit->setGeometry(56, 24, 89, 21);
     made.edit->setMaxLength(std::numeric_limits<int>::max());
@@ -57,10 +66,12 @@ SeatControls buildSeat(QWidget* controls, int seat) {
     // buddy adds no shortcut.
     made.label->setBuddy(made.edit);
 
-    made.group = new platform::RadioGroup(
-        QStringLiteral("Typ"),
-        {QStringLiteral("Spieler"), QStringLiteral("Computer"), QStringLiteral("nicht anwesend")},
-        made.box);
+    // The items in the order of their kinds' values.
+    made.group = new platform::RadioGroup(TF_Spielereingabe::tr("Typ"),
+                                          {TF_Spielereingabe::tr("Spieler", "the kind of a seat a human plays"),
+                                           TF_Spielereingabe::tr("Computer", "the kind of a seat the computer plays"),
+                                           TF_Spielereingabe::tr("nicht anwesend", "the kind of an empty seat")},
+                                          made.box);
     made.group->setObjectName(QStringLiteral("RG_") + number);
     made.group->setGeometry(24, 56, 137, 65);
     made.group->setItemIndex(static_cast<int>(design.kind));
@@ -70,7 +81,7 @@ SeatControls buildSeat(QWidget* controls, int seat) {
 }  // namespace
 
 TF_Spielereingabe::TF_Spielereingabe()
-    : ModalForm(QStringLiteral("F_Spielereingabe"), QStringLiteral("Spielereingabe")) {
+    : ModalForm(QStringLiteral("F_Spielereingabe"), tr("Spielereingabe")) {
     QWidget* const controls = this->controls();
 
     const SeatControls seat1 = buildSeat(controls, 1);
@@ -94,7 +105,7 @@ TF_Spielereingabe::TF_Spielereingabe()
     E_4 = seat4.edit;
     RG_4 = seat4.group;
 
-    BitBtn1 = new platform::BitButton(platform::BitButtonKind::ok, QStringLiteral("OK"), controls);
+    BitBtn1 = new platform::BitButton(platform::BitButtonKind::ok, tr("OK"), controls);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setGeometry(160, 296, 75, 25);
     addButton(BitBtn1);

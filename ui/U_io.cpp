@@ -4,6 +4,7 @@
 #include "U_io.h"
 
 #include "DesignedBounds.h"
+#include "Language.h"
 #include "U_KarteZiehen.h"
 #include "U_Spielereingabe.h"
 
@@ -26,15 +27,15 @@ TForm1::TForm1() {
     // No shortcut keys anywhere: the items are reached by their access keys.
     MainMenu1 = menuBar();
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-    MI_Datei = MainMenu1->addMenu(QStringLiteral("&Datei"));
+    MI_Datei = MainMenu1->addMenu(tr("&Datei"));
     MI_Datei->setObjectName(QStringLiteral("MI_Datei"));
-    MI_Beenden = MI_Datei->addAction(QStringLiteral("&Beenden"));
+    MI_Beenden = MI_Datei->addAction(tr("&Beenden"));
     MI_Beenden->setObjectName(QStringLiteral("MI_Beenden"));
-    MI_NeueRunde = MI_Datei->addAction(QStringLiteral("&Neue Spielrunde"));
+    MI_NeueRunde = MI_Datei->addAction(tr("&Neue Spielrunde"));
     MI_NeueRunde->setObjectName(QStringLiteral("MI_NeueRunde"));
-    MI_Spiel = MainMenu1->addMenu(QStringLiteral("&Spiel"));
+    MI_Spiel = MainMenu1->addMenu(tr("&Spiel"));
     MI_Spiel->setObjectName(QStringLiteral("MI_Spiel"));
-    MI_neuesSpiel = MI_Spiel->addAction(QStringLiteral("&Neues Spiel"));
+    MI_neuesSpiel = MI_Spiel->addAction(tr("&Neues Spiel"));
     MI_neuesSpiel->setObjectName(QStringLiteral("MI_neuesSpiel"));
     MI_neuesSpiel->setEnabled(false);
     for (QAction* item : {MI_Beenden, MI_NeueRunde, MI_neuesSpiel})
@@ -57,14 +58,15 @@ TForm1::TForm1() {
         strip->setObjectName(QStringLiteral("PB_Blatt") + number);
         strip->setGeometry(64, 8 + 120 * k, 513, 105);
         *strips[k] = strip;
-        auto* label = new QLabel(QStringLiteral("Spieler %1:").arg(k + 1), controls);
+        auto* label = new QLabel(tr("Spieler %1:").arg(k + 1), controls);
         label->setObjectName(QStringLiteral("Label") + number);
         platform::placeLabel(*label, QRect(8, labelTops[k], 44, 13));
         // Names the strip for screen readers. The caption has no access key,
         // so the buddy adds no shortcut.
         label->setBuddy(strip);
         *labels[k] = label;
-        strip->setBlankWords(QStringLiteral("leer"));
+        //: What a screen reader hears of a strip with nothing on it.
+        strip->setBlankWords(tr("leer"));
         turnNotices_[static_cast<std::size_t>(k)] = new platform::Notice(controls);
     }
     roundNotice_ = new platform::Notice(controls);
@@ -121,6 +123,7 @@ UserInterface TForm1::dialogs() {
     ui.roundEnded = [this](const std::vector<SeatHand>& seats) {
         roundNotice_->say(spokenRoundEnd(seats, typedNames_));
     };
+    ui.words = gameWords();
     return ui;
 }
 

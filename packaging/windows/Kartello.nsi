@@ -40,6 +40,9 @@ VIAddVersionKey "CompanyName" "Kartello developers"
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
+; NSIS speaks the Windows display language where it is one of these,
+; the installer and the uninstaller alike, and otherwise the first: German,
+; the game's own, as the game itself does.
 !insertmacro MUI_LANGUAGE "German"
 !insertmacro MUI_LANGUAGE "English"
 

@@ -23,15 +23,17 @@ void showError(QWidget* parent, const std::string& message) {
     QMessageBox box(QMessageBox::Critical, caption,
                     fromAnsi(text),
                     QMessageBox::Ok, parent);
-    // The icon is a picture without words; a screen reader names it. Qt
-    // offers no call for that, so the label is the one that shows the box's
-    // icon picture, compared by the picture's identity: the text is a label
-    // too, without a picture. Should a later Qt draw the icon otherwise, the
-    // box stays as it is and the accessibility test says so.
+    // The error's text is the error's own, English in every language, as the
+    // messages that name a file are. The icon is a picture without words; a
+    // screen reader names it, in the game's language. Qt offers no call for
+    // that, so the label is the one that shows the box's icon picture,
+    // compared by the picture's identity: the text is a label too, without a
+    // picture. Should a later Qt draw the icon otherwise, the box stays as it
+    // is and the accessibility test says so.
     const qint64 icon = box.iconPixmap().cacheKey();
     for (QLabel* label : box.findChildren<QLabel*>())
         if (!label->pixmap().isNull() && label->pixmap().cacheKey() == icon)
-            label->setAccessibleName(QStringLiteral("Fehler"));
+            label->setAccessibleName(QCoreApplication::translate("ErrorBox", "Fehler", "the error box's icon"));
     box.exec();
 }
 

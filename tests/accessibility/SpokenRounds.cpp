@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Kartello developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Prints, as JSON, the set-up the screen-reader test types and, for each of
-// the first ROUNDS rounds of that game, what a player must hear in order:
-// each question with the answer the test gives it, each computer's turn and
-// the round's end. The cards come from the model's deal; the words for each
-// seat are written out below as a player hears them.
-//   SpokenRounds ROUNDS
+// the first ROUNDS rounds of that game, what a player must hear in order, in
+// German or in English: each question with the key the test answers it by,
+// each computer's turn and the round's end. The cards come from the model's
+// deal; the words are written out below as a player hears them.
+//   SpokenRounds ROUNDS [de|en]
 #include "support/CardDirectory.h"
 #include "support/JsonText.h"
 #include "support/RecordingStrip.h"
@@ -13,7 +13,9 @@
 #include "model/U_SpielKartello.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -22,21 +24,48 @@ namespace {
 struct Seat {
     const char* typed;  // UTF-8, as the test types it
     SeatKind kind;
-    const char* said;   // what a player hears for the seat
+    const char* said;   // what a player hears for the seat, in German
+    const char* saidInEnglish;
 };
 
 // Two named humans, so that their turns are told apart by name alone, a
 // computer between them and the absent seat, and an absent seat. The names
 // are typed with spaces around, outside Latin-1, holding "%2", and equal to
-// the seat's label.
+// the seat's German label, which in English is a name like any other.
 const std::array<Seat, 4> kSeats = {
-    Seat{" \u0141ukasz ", SeatKind::human, "Spieler 1, \u0141ukasz"},
-    Seat{"Jonas %2", SeatKind::human, "Spieler 2, Jonas %2"},
-    Seat{"Spieler 3", SeatKind::computer, "Spieler 3"},
-    Seat{"", SeatKind::absent, ""},
+    Seat{" \u0141ukasz ", SeatKind::human, "Spieler 1, \u0141ukasz", "Player 1, \u0141ukasz"},
+    Seat{"Jonas %2", SeatKind::human, "Spieler 2, Jonas %2", "Player 2, Jonas %2"},
+    Seat{"Spieler 3", SeatKind::computer, "Spieler 3", "Player 3, Spieler 3"},
+    Seat{"", SeatKind::absent, "", ""},
 };
 
-std::string said(int seat) { return kSeats.at(static_cast<std::size_t>(seat - 1)).said; }
+// The words that differ between the languages, as a player hears them.
+struct Language {
+    bool english;
+    const char* over21;
+    const char* roundEnd;
+    const char* yes;
+    const char* no;
+};
+const Language kGerman{false, " Die Summe ist \u00fcber 21, Ja ist gesperrt, nur Nein bleibt.", "Runde beendet.", "j",
+                       "n"};
+const Language kEnglish{true, " The total is over 21, Yes is disabled, only No is left.", "Round over.", "y", "n"};
+Language language = kGerman;
+
+std::string said(int seat) {
+    const Seat& s = kSeats.at(static_cast<std::size_t>(seat - 1));
+    return language.english ? s.saidInEnglish : s.said;
+}
+
+// The model's words in English, as a player hears them: the cards' names
+// and the total. What is not listed (the numbers) is the same in both.
+std::string inEnglish(const char*, const char* source) {
+    static const std::map<std::string, std::string> words{
+        {"Pik", "Spades"}, {"Kreuz", "Clubs"}, {"Bube", "Jack"},     {"Dame", "Queen"},
+        {"K\u00f6nig", "King"}, {"Ass", "Ace"},   {"%1 %2", "%2 of %1"}, {"Summe: %1", "Total: %1"}};
+    const auto found = words.find(source);
+    return found == words.end() ? std::string(source) : found->second;
+}
 
 // The model's words for a hand ("Kreuz K\xf6nig") are Latin-1; the JSON is
 // UTF-8.
@@ -62,11 +91,13 @@ struct Utterance {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int rounds = argc == 2 ? std::atoi(argv[1]) : 0;
-    if (rounds < 1) {
-        std::cerr << "usage: SpokenRounds ROUNDS\n";
+    const int rounds = argc >= 2 ? std::atoi(argv[1]) : 0;
+    const bool english = argc == 3 && std::strcmp(argv[2], "en") == 0;
+    if (rounds < 1 || argc > 3 || (argc == 3 && !english && std::strcmp(argv[2], "de") != 0)) {
+        std::cerr << "usage: SpokenRounds ROUNDS [de|en]\n";
         return 2;
     }
+    if (english) language = kEnglish;
     testsupport::CardDirectory cards;
     std::array<testsupport::RecordingStrip, 4> strips;
     TSpiel* game = nullptr;
@@ -80,23 +111,24 @@ int main(int argc, char** argv) {
     ui.drawCard = [&](const SeatHand& asked, bool takingAllowed) {
         const TSpieler& spieler = *game->Spieler[asked.seat];
         std::string words = said(asked.seat) + ": " + utf8(spieler.BlattWorte()) + ".";
-        if (!takingAllowed) words += " Die Summe ist \u00fcber 21, Ja ist gesperrt, nur Nein bleibt.";
+        if (!takingAllowed) words += language.over21;
         // Seat 1 takes cards until it is over 21, so every round has a bust;
         // seat 2 stops at 15.
         const bool take = takingAllowed && (asked.seat == 1 || spieler.Summe() < 15);
-        heard.push_back({words, take ? "j" : "n"});
+        heard.push_back({words, take ? language.yes : language.no});
         return take;
     };
     ui.computerTurnEnded = [&](const SeatHand& played) {
         heard.push_back({said(played.seat) + ": " + utf8(game->Spieler[played.seat]->BlattWorte()) + ".", ""});
     };
     ui.roundEnded = [&](const std::vector<SeatHand>&) {
-        std::string words = "Runde beendet.";
+        std::string words = language.roundEnd;
         for (const auto& spieler : game->Spieler)
             if (spieler->Art != SeatKind::absent)
                 words += " " + said(spieler->Platz) + ": " + std::to_string(spieler->Summe()) + ".";
         heard.push_back({words, ""});
     };
+    if (english) ui.words = inEnglish;
     TSpiel spiel({&strips[0], &strips[1], &strips[2], &strips[3]}, ui);
     game = &spiel;
 

@@ -3,12 +3,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Plays a round of Kartello as a screen reader's user would, by AT-SPI alone.
 
-    atspi_round.py [--in FOLDER] GAME EXPECTED_JSON [TREE_DIR]
+    atspi_round.py [--in FOLDER] [--language de|en] GAME EXPECTED_JSON [TREE_DIR]
 
 Runs inside a D-Bus session of its own (atspi_round.sh starts it) with
 DISPLAY set: starts the accessibility bus, then the game in its own folder,
 where its card pictures are, as its desktop entry and ./build.sh run start
-it, or in FOLDER. Through accessible actions only it builds a game
+it, or in FOLDER, in German or in English (LANGUAGE), German by default.
+Through accessible actions only it builds a game
 with the player entry's defaults (Datei, Neue Spielrunde, OK), plays a round
 (Spiel, Neues Spiel), answers the first question "Ja" and the second "Nein",
 and checks the words each question leads its buttons with, each strip's text
@@ -33,6 +34,29 @@ POLL = 0.05
 
 failures = []
 shown_on_failure = []  # the game's accessible tree, once it is known
+
+# The windows' words that a screen reader's user finds things by, in each
+# language the game speaks.
+WORDS = {
+    "de": {"file": "Datei", "new game": "Neue Spielrunde", "quit": "Beenden", "game": "Spiel",
+           "new round": "Neues Spiel", "entry": "Spielereingabe", "seat": "Spieler %d", "strip": "Spieler %d:",
+           "kinds": ["Spieler", "Computer", "nicht anwesend"], "question": "Karte ziehen?", "yes": "Ja",
+           "no": "Nein", "round end": "Runde beendet"},
+    "en": {"file": "File", "new game": "New Game", "quit": "Quit", "game": "Game",
+           "new round": "New Round", "entry": "Players", "seat": "Player %d", "strip": "Player %d:",
+           "kinds": ["Human", "Computer", "Empty"], "question": "Draw a card?", "yes": "Yes",
+           "no": "No", "round end": "Round over"},
+}
+
+
+def game_environment(language):
+    """The environment the game starts in: accessibility on, X11, and the
+    language, whatever the test's own terminal carries."""
+    environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
+                       LANGUAGE=language, LANG="C.UTF-8", LC_ALL="C.UTF-8")
+    environment.pop("QT_SCALE_FACTOR", None)
+    environment.pop("LC_MESSAGES", None)
+    return environment
 
 
 def fail(message):
@@ -206,11 +230,15 @@ def dump(root, path):
 def main():
     arguments = sys.argv[1:]
     folder = None
-    if arguments[:1] == ["--in"] and len(arguments) > 1:
-        folder = arguments[1]
+    language = "de"
+    while arguments[:1] in (["--in"], ["--language"]) and len(arguments) > 1:
+        if arguments[0] == "--in":
+            folder = arguments[1]
+        else:
+            language = arguments[1]
         arguments = arguments[2:]
-    if len(arguments) not in (2, 3):
-        fail("usage: atspi_round.py [--in FOLDER] GAME EXPECTED_JSON [TREE_DIR]")
+    if len(arguments) not in (2, 3) or language not in WORDS:
+        fail("usage: atspi_round.py [--in FOLDER] [--language de|en] GAME EXPECTED_JSON [TREE_DIR]")
     game = os.path.realpath(arguments[0])
     with open(arguments[1], encoding="utf-8") as source:
         expected = json.load(source)
@@ -240,10 +268,8 @@ def main():
                 changes.append((event.source.path, event.any_data))
         pyatspi.Registry.registerEventListener(text_changed, "object:text-changed")
 
-        environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
-        environment.pop("QT_SCALE_FACTOR", None)
-        process = subprocess.Popen(target_command(game), cwd=folder, env=environment)
-        play(pyatspi, process, expected, tree_dir, changes)
+        process = subprocess.Popen(target_command(game), cwd=folder, env=game_environment(language))
+        play(pyatspi, process, expected, tree_dir, changes, WORDS[language])
     finally:
         # Whatever ended the round, nothing it started outlives the test.
         if process is not None:
@@ -256,7 +282,7 @@ def main():
     print("PASS: questions %r, strips %r" % (expected["questions"], expected["strips"]))
 
 
-def play(pyatspi, process, expected, tree_dir, changes):
+def play(pyatspi, process, expected, tree_dir, changes, words_of):
     desktop = pyatspi.Registry.getDesktop(0)
 
     def application():
@@ -281,9 +307,9 @@ def play(pyatspi, process, expected, tree_dir, changes):
     def strips():
         found = []
         for seat in range(1, 5):
-            strip = find(main, pyatspi.ROLE_PARAGRAPH, "Spieler %d:" % seat)
+            strip = find(main, pyatspi.ROLE_PARAGRAPH, words_of["strip"] % seat)
             if strip is None:
-                fail("no strip named 'Spieler %d:'" % seat)
+                fail("no strip named %r" % (words_of["strip"] % seat))
             found.append(strip)
         return found
 
@@ -294,22 +320,24 @@ def play(pyatspi, process, expected, tree_dir, changes):
         return None
 
     # A game with the player entry's defaults.
-    press(menu_item("Datei", "Neue Spielrunde"))
-    entry = wait_for("the player entry", lambda: dialog("Spielereingabe"))
+    press(menu_item(words_of["file"], words_of["new game"]))
+    entry = wait_for("the player entry", lambda: dialog(words_of["entry"]))
     ok = wait_for("OK", lambda: find(entry, pyatspi.ROLE_PUSH_BUTTON, "OK"))
     if not ok.getState().contains(pyatspi.STATE_IS_DEFAULT):
         failures.append("OK is not the default button")
     press(ok)
-    wait_for("the player entry to close", lambda: dialog("Spielereingabe") is None)
+    wait_for("the player entry to close", lambda: dialog(words_of["entry"]) is None)
 
     # The round: "Ja" to the first question, "Nein" to the second. The same
     # dialog asks each time; a new question has new words, since each answer
     # "Ja" adds a card. The words lead the name of either button, the one a
     # screen reader says as it gets the focus.
+    no = " " + words_of["no"]
+
     def words(question):
         for node in descendants(question):
-            if node.getRole() == pyatspi.ROLE_PUSH_BUTTON and node.name.endswith(" Nein"):
-                return node.name[:-len(" Nein")]
+            if node.getRole() == pyatspi.ROLE_PUSH_BUTTON and node.name.endswith(no):
+                return node.name[:-len(no)]
         return None
 
     def button(question, caption):
@@ -319,13 +347,13 @@ def play(pyatspi, process, expected, tree_dir, changes):
         return None
 
     def question_other_than(previous):
-        question = dialog("Karte ziehen?")
+        question = dialog(words_of["question"])
         return question if question is not None and words(question) not in (None, previous) else None
 
-    press(menu_item("Spiel", "Neues Spiel"))
+    press(menu_item(words_of["game"], words_of["new round"]))
     heard = []
     previous = None
-    for answer in ("Ja", "Nein"):
+    for answer in (words_of["yes"], words_of["no"]):
         question = wait_for("question %d" % (len(heard) + 1), lambda: question_other_than(previous))
         previous = words(question)
         heard.append(previous)
@@ -337,8 +365,8 @@ def play(pyatspi, process, expected, tree_dir, changes):
 
     # The round ends with the computer's hand; no question follows.
     wait_for("the question to close",
-             lambda: dialog("Karte ziehen?") is None or question_other_than(previous) is not None)
-    third = dialog("Karte ziehen?")
+             lambda: dialog(words_of["question"]) is None or question_other_than(previous) is not None)
+    third = dialog(words_of["question"])
     if third is not None:
         fail("a third question came: %r" % words(third))
     wait_for("the strips to show the round's end",
@@ -368,11 +396,11 @@ def play(pyatspi, process, expected, tree_dir, changes):
         failures.append("strips announced %r, expected %r" % (heard_strips, wanted))
 
     # Closing by the menu as well: the game must end by itself.
-    press(menu_item("Datei", "Beenden"))
+    press(menu_item(words_of["file"], words_of["quit"]))
     try:
         process.wait(timeout=TIMEOUT)
     except subprocess.TimeoutExpired:
-        failures.append("Datei, Beenden did not end the game:\n" + tree(app))
+        failures.append("%s, %s did not end the game:\n%s" % (words_of["file"], words_of["quit"], tree(app)))
         return
     if process.returncode != 0:
         failures.append("the game exited with %d" % process.returncode)

@@ -3,19 +3,20 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Plays Kartello by the keyboard with Orca listening, and checks Orca's speech.
 
-    orca_rounds.py GAME EXPECTED_JSON WORK_DIR HOLD...
+    orca_rounds.py [--language de|en] GAME EXPECTED_JSON WORK_DIR HOLD...
 
 Runs inside a D-Bus session of its own with DISPLAY set and a window
 manager on it (orca_rounds.sh starts them). Starts the accessibility bus,
-speech-dispatcher with its dummy output, the game and Orca, then sets up the
-game EXPECTED_JSON names by typing, and plays one round for each HOLD, every
-key held down for HOLD seconds. What Orca speaks is read from its debug log.
-Each question, each computer's turn and each round's end must be spoken in
-full, and nothing of a round more than once; a question that Orca's own
-event filters leave unsaid (Unsaid, below) must be spoken on Orca's Where Am
-I. The counts per hold are printed; with ORCA_TRANSCRIPT set, the whole
-speech is written there, and ORCA_SPOKEN_TIMEOUT gives the seconds each may
-take (TIMEOUT by default).
+speech-dispatcher with its dummy output, the game, in German unless the
+language says English, and Orca, with its English voice for the English
+game; then sets up the game EXPECTED_JSON names by typing, and plays one
+round for each HOLD, every key held down for HOLD seconds. What Orca speaks
+is read from its debug log. Each question, each computer's turn and each
+round's end must be spoken in full, and nothing of a round more than once;
+a question that Orca's own event filters leave unsaid (Unsaid, below) must
+be spoken on Orca's Where Am I. The counts per hold are printed; with
+ORCA_TRANSCRIPT set, the whole speech is written there, and
+ORCA_SPOKEN_TIMEOUT gives the seconds each may take (TIMEOUT by default).
 """
 
 import json
@@ -43,6 +44,10 @@ SPOKEN = float(os.environ.get("ORCA_SPOKEN_TIMEOUT", TIMEOUT))
 # not utterances. Orca logs an utterance without a voice only when it has no
 # speech server, and here it always has one.
 SPEECH = re.compile(r" - SPEECH OUTPUT: '(.*?)'(?: voice=\S+)? ?\{(?:'|\}|$)")
+# The language of the voice the speech server is asked for, where Orca logs
+# it after each utterance (Orca 43: "SD rate 2, pitch 10, volume 100,
+# language en-us").
+VOICE = re.compile(r"^\s+SD rate .*, language (\S+)")
 
 
 # Orca 51 leaves a question of the dialog shown again unsaid when the
@@ -101,6 +106,7 @@ class Unsaid:
 
 
 orca_log = []  # Orca's debug log, once it is started
+words = {}  # the windows' words in the game's language (atspi_round.WORDS)
 
 
 def fail(message):
@@ -126,6 +132,7 @@ class Speech:
         self.pending = ""
         self.lines = []
         self.log = []  # every line of the log: what Orca did with each event
+        self.voices = set()  # the voices' languages, where the log says them
         self.listening = False  # Orca has asked for the windows' events
 
     def read(self):
@@ -145,6 +152,9 @@ class Speech:
             found = SPEECH.search(line)
             if found:
                 self.lines.append(found.group(1))
+            voice = VOICE.search(line)
+            if voice:
+                self.voices.add(voice.group(1))
 
     def mark(self):
         self.read()
@@ -279,13 +289,19 @@ def menu_item(process, menu, item):
 
 
 def main():
-    if len(sys.argv) < 5:
-        fail("usage: orca_rounds.py GAME EXPECTED_JSON WORK_DIR HOLD...")
-    game = os.path.realpath(sys.argv[1])
-    with open(sys.argv[2], encoding="utf-8") as source:
+    arguments = sys.argv[1:]
+    language = "de"
+    if arguments[:1] == ["--language"] and len(arguments) > 1:
+        language = arguments[1]
+        arguments = arguments[2:]
+    if len(arguments) < 4 or language not in atspi.WORDS:
+        fail("usage: orca_rounds.py [--language de|en] GAME EXPECTED_JSON WORK_DIR HOLD...")
+    words.update(atspi.WORDS[language])
+    game = os.path.realpath(arguments[0])
+    with open(arguments[1], encoding="utf-8") as source:
         expected = json.load(source)
-    work = sys.argv[3]
-    holds = [float(hold) for hold in sys.argv[4:]]
+    work = arguments[2]
+    holds = [float(hold) for hold in arguments[3:]]
     if len(expected["rounds"]) != len(holds):
         fail("%d rounds for %d holds" % (len(expected["rounds"]), len(holds)))
     here = os.path.dirname(os.path.realpath(__file__))
@@ -295,10 +311,9 @@ def main():
     try:
         started.append(atspi.start_accessibility_bus())
         started.append(start_speech_dispatcher(work))
-        environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
-        environment.pop("QT_SCALE_FACTOR", None)
         # The game finds its card pictures by relative name in its own folder.
-        process = subprocess.Popen(target_command(game), cwd=os.path.dirname(game), env=environment)
+        process = subprocess.Popen(target_command(game), cwd=os.path.dirname(game),
+                                   env=atspi.game_environment(language))
         started.append(process)
         window = game_window(process)
         speech = Speech(log)
@@ -323,6 +338,11 @@ def main():
             speech.read()
             time.sleep(POLL)
         results = play(speech, process, expected, holds)
+        # The English game is heard in Orca's English voice, which its English
+        # locale gives it (orca_rounds.sh).
+        foreign = sorted(voice for voice in speech.voices if not voice.startswith("en"))
+        if language == "en" and foreign:
+            fail("Orca asked for voices in %s, not English" % ", ".join(foreign))
         transcript = os.environ.get("ORCA_TRANSCRIPT")
         if transcript:
             with open(transcript, "w", encoding="utf-8") as out:
@@ -331,7 +351,7 @@ def main():
         # Whatever ended the play, nothing it started outlives the test.
         for process in reversed(started):
             stop(process)
-    report(results)
+    report(results, speech.voices)
 
 
 def play(speech, process, expected, holds):
@@ -341,11 +361,11 @@ def play(speech, process, expected, holds):
         results.append((hold, play_round(speech, process, hold, round_)))
     # Each round's end was waited for, and is the last thing a round says.
     mark = speech.mark()
-    atspi.press(menu_item(process, "Datei", "Beenden"))
+    atspi.press(menu_item(process, words["file"], words["quit"]))
     try:
         process.wait(timeout=TIMEOUT)
     except subprocess.TimeoutExpired:
-        fail("Datei, Beenden did not end the game")
+        fail("%s, %s did not end the game" % (words["file"], words["quit"]))
     # A round's speech runs until the next round starts.
     ends = [result["start"] for _, result in results[1:]] + [speech.mark()]
     for (_, result), end in zip(results, ends):
@@ -363,16 +383,16 @@ def set_up(speech, process, seats):
     """
     import pyatspi
     mark = speech.mark()
-    atspi.press(menu_item(process, "Datei", "Neue Spielrunde"))
-    speech.wait(mark, "Spielereingabe", "the player entry")
+    atspi.press(menu_item(process, words["file"], words["new game"]))
+    speech.wait(mark, words["entry"], "the player entry")
     desktop = pyatspi.Registry.getDesktop(0)
     app = next(app for app in atspi.children(desktop) if app is not None and app.get_process_id() == process.pid)
-    entry = next(window for window in atspi.children(app) if window is not None and window.name == "Spielereingabe")
-    kinds = ["Spieler", "Computer", "nicht anwesend"]
+    entry = next(window for window in atspi.children(app) if window is not None and window.name == words["entry"])
+    kinds = words["kinds"]
     for number, seat in enumerate(seats, 1):
-        panel = atspi.find(entry, pyatspi.ROLE_PANEL, "Spieler %d" % number)
+        panel = atspi.find(entry, pyatspi.ROLE_PANEL, words["seat"] % number)
         if panel is None:
-            fail("no panel 'Spieler %d' in the player entry" % number)
+            fail("no panel %r in the player entry" % (words["seat"] % number))
         atspi.find(panel, pyatspi.ROLE_TEXT).queryEditableText().setTextContents(seat["name"])
         atspi.press(atspi.find(panel, pyatspi.ROLE_RADIO_BUTTON, kinds[seat["kind"]]))
     mark = speech.mark()
@@ -383,27 +403,27 @@ def set_up(speech, process, seats):
 def play_round(speech, process, hold, utterances):
     start = speech.mark()
     mark = start
-    atspi.press(menu_item(process, "Spiel", "Neues Spiel"))
+    atspi.press(menu_item(process, words["game"], words["new round"]))
     result = {"start": start, "words": [], "questions": [0, 0], "turns": [0, 0], "ends": [0, 0], "missed": [],
               "asked": []}
     answered = speech.log_mark()
     for utterance in utterances:
-        words = utterance["words"]
-        result["words"].append(words)
-        kind = "questions" if utterance["answer"] else "ends" if words.startswith("Runde beendet") else "turns"
+        said = utterance["words"]
+        result["words"].append(said)
+        kind = "questions" if utterance["answer"] else "ends" if said.startswith(words["round end"]) else "turns"
         result[kind][1] += 1
-        unsaid = Unsaid(speech, words, answered) if kind == "questions" else None
-        if speech.wait(mark, words, kind, timeout=SPOKEN, fatal=False, unsaid=unsaid):
+        unsaid = Unsaid(speech, said, answered) if kind == "questions" else None
+        if speech.wait(mark, said, kind, timeout=SPOKEN, fatal=False, unsaid=unsaid):
             result[kind][0] += 1
         elif unsaid and unsaid():
             asked = speech.mark()
             key(WHERE_AM_I, hold)
-            if speech.wait(asked, words, "the question on Where Am I", timeout=SPOKEN, fatal=False):
-                result["asked"].append(words)
+            if speech.wait(asked, said, "the question on Where Am I", timeout=SPOKEN, fatal=False):
+                result["asked"].append(said)
             else:
-                result["missed"].append((words, speech.since(mark)))
+                result["missed"].append((said, speech.since(mark)))
         else:
-            result["missed"].append((words, speech.since(mark)))
+            result["missed"].append((said, speech.since(mark)))
         if utterance["answer"]:
             mark = speech.mark()
             answered = speech.log_mark()
@@ -411,7 +431,9 @@ def play_round(speech, process, hold, utterances):
     return result
 
 
-def report(results):
+def report(results, voices):
+    if voices:
+        print("Orca's voice: %s" % ", ".join(sorted(voices)))
     failed = False
     for hold, result in results:
         print("hold %.2f s: questions %d/%d, computer turns %d/%d, round ends %d/%d spoken fully" % (

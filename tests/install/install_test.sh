@@ -211,11 +211,12 @@ step "the package's files"
 [ -f "$deb" ] || fail "$deb does not exist: ./build.sh package makes it"
 [ -f "$dsc" ] || fail "$dsc does not exist: ./build.sh package makes it"
 # The package adds what Debian asks of every package: its changelog,
-# its copyright and the game's manual page.
+# its copyright and the game's manual page, in English and in German.
 package_files=$(expected_files /usr
     echo /usr/share/doc/kartello/changelog.gz
     echo /usr/share/doc/kartello/copyright
-    echo /usr/share/man/man6/Kartello.6.gz)
+    echo /usr/share/man/man6/Kartello.6.gz
+    echo /usr/share/man/de/man6/Kartello.6.gz)
 same_files "the package" "$package_files" "$(dpkg-deb -c "$deb" | grep -v '^d' | awk '{ print $6 }' | sed 's/^\.//')"
 dpkg-deb -x "$deb" "$root"
 same_files "the unpacked package" "$package_files" "$(files_under "$root")"

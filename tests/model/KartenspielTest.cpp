@@ -99,6 +99,36 @@ TEST_F(ModelTest, WorteNameEveryRankAndSuit) {
     }
 }
 
+// In the language the windows give: each text is looked up in its context
+// by its German source, in UTF-8 as the translation tools read it ("K\xc3\xb6nig"),
+// and a translation may put the card's rank before its suit.
+TEST_F(ModelTest, WorteInTheLanguageGiven) {
+    std::set<std::string> asked;
+    const Translation english = [&asked](const char* context, const char* source) -> std::string {
+        const std::string key = std::string(context) + '|' + source;
+        asked.insert(key);
+        if (key == "TKarte|%1 %2") return "%2 of %1";
+        if (key == "TKarte|Kreuz") return "Clubs";
+        if (key == "TKarte|Pik") return "Spades";
+        if (key == "TKarte|K\xc3\xb6nig") return "King";
+        return source;
+    };
+    TKartenspiel deck;
+    EXPECT_EQ(deck.Karten[51]->Worte(english), "King of Clubs");
+    EXPECT_EQ(deck.Karten[9]->Worte(english), "10 of Spades");
+    EXPECT_EQ(asked, (std::set<std::string>{"TKarte|%1 %2", "TKarte|Kreuz", "TKarte|K\xc3\xb6nig", "TKarte|Pik",
+                                            "TKarte|10"}));
+}
+
+// Each marker is filled once, in one pass: an argument holding a marker
+// keeps it.
+TEST(FilledIn, ReplacesEachMarkerOnce) {
+    EXPECT_EQ(filledIn("%2 of %1", {"Clubs", "King"}), "King of Clubs");
+    EXPECT_EQ(filledIn("%1 %2", {"%2", "x"}), "%2 x");
+    EXPECT_EQ(filledIn("Summe: %1", {"21"}), "Summe: 21");
+    EXPECT_EQ(filledIn("100%", {"a"}), "100%");
+}
+
 TEST(BilddateiName, JoinsPrefixRankAndExtension) {
     EXPECT_EQ(BilddateiName(9, 1), "Kreuz_Bube.bmp");
     EXPECT_EQ(BilddateiName(12, 2), "Pik_Ass.bmp");

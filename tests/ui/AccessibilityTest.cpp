@@ -6,6 +6,7 @@
 #include "FirstRounds.h"
 #include "ModalAnswers.h"
 #include "SeatAnswers.h"
+#include "TestLanguage.h"
 
 #include "support/CardDirectory.h"
 #include "platform/qt/Notice.h"
@@ -28,6 +29,7 @@
 #include <vector>
 
 using uitest::answerSeats;
+using uitest::inLanguage;
 using uitest::Kinds;
 using uitest::kDefaultSeats;
 using uitest::ModalAnswers;
@@ -62,12 +64,15 @@ bool looksBlank(const platform::PaintBox& strip) {
     return true;
 }
 
+// What a strip with nothing on it says.
+const QString kBlank = inLanguage(QStringLiteral("leer"), QStringLiteral("empty"));
+
 // Each strip says what it shows, and an empty strip looks empty.
 void expectStrips(const TForm1& form, const std::array<QString, 4>& expected) {
     const Strips strips = stripsOf(form);
     for (std::size_t k = 0; k < strips.size(); ++k) {
         QCOMPARE(spoken(strips[k]), expected[k]);
-        QCOMPARE(looksBlank(*strips[k]), expected[k] == QStringLiteral("leer"));
+        QCOMPARE(looksBlank(*strips[k]), expected[k] == kBlank);
     }
 }
 
@@ -114,7 +119,7 @@ public:
     bool chained(int seat) const {
         const auto found = changes_.find(strips_[static_cast<std::size_t>(seat - 1)]);
         if (found == changes_.end()) return true;
-        QString before = QStringLiteral("leer");
+        QString before = kBlank;
         for (const Change& change : found->second) {
             if (change.removed != before) return false;
             before = change.inserted;
@@ -211,22 +216,27 @@ void AccessibilityTest::stripsAndQuestionsInARound() {
     form.show();
     QStringList asked;
     bool overSeen = false;
+    const QString no = inLanguage(QStringLiteral(" Nein"), QStringLiteral(" No"));
+    const QString yes = inLanguage(QStringLiteral(" Ja"), QStringLiteral(" Yes"));
+    const QString onlyNo = inLanguage(QStringLiteral(" nur Nein bleibt."), QStringLiteral(" only No is left."));
     uitest::playFirstRound(form, kinds, yeses, names, [&](int seat) {
         const bool over = !F_KarteZiehen->B_Ja->isEnabled();
         overSeen = overSeen || over;
         // Whichever button has the focus leads with the seat and its hand.
         QString lead = accessible(F_KarteZiehen->B_Nein)->text(QAccessible::Name);
-        QVERIFY2(lead.endsWith(QStringLiteral(" Nein")), qPrintable(lead));
-        lead.chop(5);
+        QVERIFY2(lead.endsWith(no), qPrintable(lead));
+        lead.chop(no.size());
         asked.append(lead);
-        QCOMPARE(lead.endsWith(QStringLiteral(" nur Nein bleibt.")), over);
-        QCOMPARE(accessible(F_KarteZiehen->B_Ja)->text(QAccessible::Name), lead + QStringLiteral(" Ja"));
+        QCOMPARE(lead.endsWith(onlyNo), over);
+        QCOMPARE(accessible(F_KarteZiehen->B_Ja)->text(QAccessible::Name), lead + yes);
         // The strip beside the dialog says the same hand.
         const QString hand = spoken(stripsOf(form)[static_cast<std::size_t>(seat - 1)]);
         QVERIFY2(lead.contains(QStringLiteral(": ") + hand + u'.'), qPrintable(hand));
         // The visible dialog says what it always says.
-        QCOMPARE(accessible(F_KarteZiehen)->text(QAccessible::Name), QStringLiteral("Karte ziehen?"));
-        QCOMPARE(F_KarteZiehen->Label1->text(), QStringLiteral("Noch eine Karte ziehen?"));
+        QCOMPARE(accessible(F_KarteZiehen)->text(QAccessible::Name),
+                 inLanguage(QStringLiteral("Karte ziehen?"), QStringLiteral("Draw a card?")));
+        QCOMPARE(F_KarteZiehen->Label1->text(),
+                 inLanguage(QStringLiteral("Noch eine Karte ziehen?"), QStringLiteral("Draw another card?")));
     });
     if (QTest::currentTestFailed()) return;
     QCOMPARE(asked, questions);
@@ -238,12 +248,13 @@ void AccessibilityTest::stripsAndQuestionsInARound() {
     for (std::size_t k = 0; k < boxes.size(); ++k) {
         QAccessibleInterface* strip = accessible(boxes[k]);
         QCOMPARE(strip->role(), QAccessible::Paragraph);
-        QCOMPARE(strip->text(QAccessible::Name), QStringLiteral("Spieler %1:").arg(k + 1));
+        QCOMPARE(strip->text(QAccessible::Name),
+                 inLanguage(QStringLiteral("Spieler %1:"), QStringLiteral("Player %1:")).arg(k + 1));
         const auto labelledBy = strip->relations(QAccessible::Label);
         QCOMPARE(labelledBy.size(), 1);
         QCOMPARE(labelledBy.first().first->object(), labels[k]);
         shown.append(spoken(boxes[k]));
-        QCOMPARE(looksBlank(*boxes[k]), shown.last() == QStringLiteral("leer"));
+        QCOMPARE(looksBlank(*boxes[k]), shown.last() == kBlank);
     }
     QCOMPARE(shown, strips);
 
@@ -303,8 +314,8 @@ void AccessibilityTest::shownIsSpoken() {
         break;
     case Moment::nextRoundQuestion:
         answers.then([&](QWidget*) {
-            expectStrips(form, {QStringLiteral("Summe: 0"), QStringLiteral("leer"), QStringLiteral("leer"),
-                                QStringLiteral("leer")});
+            expectStrips(form, {inLanguage(QStringLiteral("Summe: 0"), QStringLiteral("Total: 0")), kBlank, kBlank,
+                                kBlank});
             checked = true;
             QTest::mouseClick(F_KarteZiehen->B_Nein, Qt::LeftButton);
         });
@@ -365,7 +376,8 @@ void AccessibilityTest::oneEventPerChange() {
             QTest::mouseClick(yes ? F_KarteZiehen->B_Ja : F_KarteZiehen->B_Nein, Qt::LeftButton);
         };
     };
-    answers.then(ask(true, QStringLiteral("Summe: 0"))).then(ask(false, kFirstRound[0]));
+    const QString nothingYet = inLanguage(QStringLiteral("Summe: 0"), QStringLiteral("Total: 0"));
+    answers.then(ask(true, nothingYet)).then(ask(false, kFirstRound[0]));
     form.MI_neuesSpiel->trigger();
     QCOMPARE(answers.pending(), std::size_t{0});
     // The computer's hand is drawn again before each of its decisions, and
@@ -386,19 +398,20 @@ void AccessibilityTest::oneEventPerChange() {
     // The next round blanks seat 2 while seat 1 is asked; seat 1's blank and
     // its new total reach the event loop together, as one change.
     answers.then([&](QWidget*) {
-        QTRY_COMPARE(heard.of(2), (QStringList{computer, QStringLiteral("leer")}));
-        seat1.append(QStringLiteral("Summe: 0"));
+        QTRY_COMPARE(heard.of(2), (QStringList{computer, kBlank}));
+        seat1.append(nothingYet);
         QCOMPARE(heard.of(1), seat1);
         QTest::mouseClick(F_KarteZiehen->B_Nein, Qt::LeftButton);
     });
     form.MI_neuesSpiel->trigger();
     QCOMPARE(answers.pending(), std::size_t{0});
     // The second round deals anew.
-    const QString computerAgain = QStringLiteral("Kreuz 10, Pik Ass, Summe: 21");
+    const QString computerAgain = inLanguage(QStringLiteral("Kreuz 10, Pik Ass, Summe: 21"),
+                                             QStringLiteral("10 of Clubs, Ace of Spades, Total: 21"));
     QTRY_COMPARE(heard.of(2).size(), 3);
     settle();
     QCOMPARE(heard.of(1), seat1);
-    QCOMPARE(heard.of(2), (QStringList{computer, QStringLiteral("leer"), computerAgain}));
+    QCOMPARE(heard.of(2), (QStringList{computer, kBlank, computerAgain}));
 
     // The absent seats never showed anything and never said anything.
     QVERIFY(heard.of(3).isEmpty());
@@ -416,7 +429,7 @@ void AccessibilityTest::labelsAndDefaults() {
     const std::array<platform::RadioGroup*, 4> groups{entry.RG_1, entry.RG_2, entry.RG_3, entry.RG_4};
     for (std::size_t k = 0; k < edits.size(); ++k) {
         QCOMPARE(accessible(edits[k])->text(QAccessible::Name), QStringLiteral("Name:"));
-        QCOMPARE(accessible(groups[k])->text(QAccessible::Name), QStringLiteral("Typ"));
+        QCOMPARE(accessible(groups[k])->text(QAccessible::Name), inLanguage(QStringLiteral("Typ"), QStringLiteral("Type")));
     }
     QVERIFY(accessible(entry.BitBtn1)->state().defaultButton);
     QVERIFY(accessible(F_KarteZiehen->B_Ja)->state().defaultButton);
@@ -431,7 +444,7 @@ void AccessibilityTest::labelsAndDefaults() {
         QStringList named;
         for (QLabel* label : box->findChildren<QLabel*>())
             if (!label->pixmap().isNull()) named.append(accessible(label)->text(QAccessible::Name));
-        QCOMPARE(named, QStringList{QStringLiteral("Fehler")});
+        QCOMPARE(named, QStringList{inLanguage(QStringLiteral("Fehler"), QStringLiteral("Error"))});
         QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     });
     forms.form1->MI_NeueRunde->trigger();

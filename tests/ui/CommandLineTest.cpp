@@ -35,7 +35,9 @@ void startGame(QProcess& game, const QStringList& arguments) {
     }
 }
 
-// "NAME=value" sets a variable, "-NAME" takes it away.
+// "NAME=value" sets a variable, "-NAME" takes it away. The run's own
+// environment sets German (tests/CMakeLists.txt), which every row expects
+// that does not set the language itself.
 QProcessEnvironment environment(const QStringList& changes) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const QString& change : changes) {
@@ -140,6 +142,8 @@ private slots:
     void wordsAsWritten();
     void qtTakesItsOwnOptions_data();
     void qtTakesItsOwnOptions();
+    void languageIsTheSystemsOfTheTwo_data();
+    void languageIsTheSystemsOfTheTwo();
 #ifndef Q_OS_WIN
     void qtsOwnPlatformStillStartsTheGame();
 #endif
@@ -344,6 +348,66 @@ void CommandLineTest::qtTakesItsOwnOptions() {
     QVERIFY2(lines.size() == 1 && lines.constFirst().contains(QLatin1String("bogus")), qPrintable(game->err));
     for (const QString& word : options)
         QVERIFY2(!lines.constFirst().contains(word.mid(word.startsWith(QLatin1Char('-')) ? 1 : 0)), qPrintable(game->err));
+}
+
+// The game's language is the first of German and English that the system
+// lists, and German where it lists neither; --help shows it, in the game's
+// words and in Qt's own.
+void CommandLineTest::languageIsTheSystemsOfTheTwo_data() {
+    QTest::addColumn<QStringList>("changes");
+    QTest::addColumn<bool>("english");
+#ifdef Q_OS_WIN
+    // Wine passes the system's locale on as Windows's language. Where the
+    // machine has not generated a locale, LC_ALL is the one it reads.
+    const auto row = [](const char* lcAll, bool english) {
+        QTest::newRow(lcAll) << QStringList{QStringLiteral("LC_ALL=") + QLatin1String(lcAll),
+                                            QStringLiteral("LANG=") + QLatin1String(lcAll), "-LANGUAGE"}
+                             << english;
+    };
+    row("de_DE.UTF-8", false);
+    row("de_AT.UTF-8", false);
+    row("en_US.UTF-8", true);
+    row("en_GB.UTF-8", true);
+    row("fr_FR.UTF-8", false);
+    row("tr_TR.UTF-8", false);
+#else
+    // Qt takes LANGUAGE's list first, then the locale of LC_ALL,
+    // LC_MESSAGES or LANG, whichever is set first.
+    const auto row = [](const char* name, const QString& language, const QString& lang, bool english) {
+        QTest::newRow(name) << QStringList{QStringLiteral("LANGUAGE=") + language, QStringLiteral("LANG=") + lang,
+                                           "-LC_ALL", "-LC_MESSAGES"}
+                            << english;
+    };
+    row("LANG=de_DE", {}, "de_DE.UTF-8", false);
+    row("LANG=de_AT", {}, "de_AT.UTF-8", false);
+    row("LANG=en_US", {}, "en_US.UTF-8", true);
+    row("LANG=en_GB", {}, "en_GB.UTF-8", true);
+    row("LANG=fr_FR", {}, "fr_FR.UTF-8", false);
+    row("LANG=tr_TR", {}, "tr_TR.UTF-8", false);
+    row("LANG=C", {}, "C", false);
+    row("LANG=C.UTF-8", {}, "C.UTF-8", false);
+    row("LANGUAGE=en:de over LANG=de_DE", "en:de", "de_DE.UTF-8", true);
+    row("LANGUAGE=de:en over LANG=en_US", "de:en", "en_US.UTF-8", false);
+    row("LANGUAGE=fr:en, English the first of the two", "fr:en", "fr_FR.UTF-8", true);
+    row("LANGUAGE=en over LANG=C", "en", "C", true);
+    row("LANGUAGE and LANG empty", {}, {}, false);
+    QTest::newRow("LC_ALL=en_US over LANG=de_DE")
+        << QStringList{"-LANGUAGE", "LC_ALL=en_US.UTF-8", "LANG=de_DE.UTF-8"} << true;
+#endif
+}
+
+void CommandLineTest::languageIsTheSystemsOfTheTwo() {
+    QFETCH(QStringList, changes);
+    QFETCH(bool, english);
+    const std::optional<Finished> game = run({QStringLiteral("--help")}, changes);
+    QVERIFY(game);
+    QCOMPARE(game->status, 0);
+    const QString ours = english ? QStringLiteral("\nKartello, a card game: up to four seats draw cards towards 21.\n")
+                                 : QStringLiteral("\nKartello, ein Kartenspiel: bis zu vier Plätze ziehen Karten bis 21.\n");
+    const QString qts = english ? QStringLiteral("Displays help on commandline options.")
+                                : QStringLiteral("Zeigt Hilfe zu den Kommandozeilenoptionen an.");
+    QVERIFY2(game->out.contains(ours), qPrintable(game->out));
+    QVERIFY2(game->out.contains(qts), qPrintable(game->out));
 }
 
 #ifndef Q_OS_WIN

@@ -1,10 +1,17 @@
 // SPDX-FileCopyrightText: 2026 Kartello developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The words a screen reader says of a seat, its hand and a round's end, for
-// chosen names: each expected text is written out as a player hears it.
+// chosen names: each expected text is written out as a player hears it, in
+// German and in English, and the run's language picks one.
+#include "TestLanguage.h"
+
+#include "ui/Language.h"
 #include "ui/SpokenWords.h"
 
+#include <QCoreApplication>
 #include <QTest>
+
+using uitest::inLanguage;
 
 namespace {
 
@@ -19,8 +26,10 @@ SeatHand seatHand(int seat, const char* hand, int total) { return SeatHand{seat,
 class SpokenWordsTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { installLanguage(*QCoreApplication::instance(), systemLanguage()); }
     void seat_data();
     void seat();
+    void hand_data();
     void hand();
     void roundEnd_data();
     void roundEnd();
@@ -30,20 +39,29 @@ void SpokenWordsTest::seat_data() {
     QTest::addColumn<int>("seat");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("spoken");
-    QTest::newRow("blank") << 1 << QString() << QStringLiteral("Spieler 1");
-    QTest::newRow("spaces alone") << 2 << QStringLiteral("   ") << QStringLiteral("Spieler 2");
-    QTest::newRow("its label") << 3 << QStringLiteral("Spieler 3") << QStringLiteral("Spieler 3");
-    QTest::newRow("its label with spaces around") << 4 << QStringLiteral(" Spieler 4  ") << QStringLiteral("Spieler 4");
-    QTest::newRow("another seat's label") << 1 << QStringLiteral("Spieler 2") << QStringLiteral("Spieler 1, Spieler 2");
-    QTest::newRow("the entry's default") << 1 << QStringLiteral("Spieler") << QStringLiteral("Spieler 1, Spieler");
-    QTest::newRow("spaces around a name") << 2 << QStringLiteral("  Lena ") << QStringLiteral("Spieler 2, Lena");
-    QTest::newRow("a tab before a name") << 2 << QStringLiteral("\tLena") << QStringLiteral("Spieler 2, Lena");
-    QTest::newRow("a space inside a name") << 3 << QStringLiteral("Anna Lena") << QStringLiteral("Spieler 3, Anna Lena");
-    QTest::newRow("%2") << 2 << QStringLiteral("%2") << QStringLiteral("Spieler 2, %2");
-    QTest::newRow("%1") << 4 << QStringLiteral("%1") << QStringLiteral("Spieler 4, %1");
-    QTest::newRow("Latin-1") << 4 << QStringLiteral("Jürgen") << QStringLiteral("Spieler 4, Jürgen");
-    QTest::newRow("outside Latin-1") << 1 << QStringLiteral("Łukasz") << QStringLiteral("Spieler 1, Łukasz");
-    QTest::newRow("outside Windows-1252 too") << 3 << QStringLiteral("Олена") << QStringLiteral("Spieler 3, Олена");
+    // A name typed is said as typed, in either language; only the seat's
+    // label is the game's.
+    const auto row = [](const char* what, int seat, const QString& typed, const QString& german,
+                        const QString& english) {
+        QTest::newRow(what) << seat << typed << inLanguage(german, english);
+    };
+    row("blank", 1, QString(), "Spieler 1", "Player 1");
+    row("spaces alone", 2, "   ", "Spieler 2", "Player 2");
+    row("its label", 3, inLanguage("Spieler 3", "Player 3"), "Spieler 3", "Player 3");
+    row("its label with spaces around", 4, inLanguage(" Spieler 4  ", " Player 4  "), "Spieler 4", "Player 4");
+    row("the German label", 3, "Spieler 3", "Spieler 3", "Player 3, Spieler 3");
+    row("the English label", 3, "Player 3", "Spieler 3, Player 3", "Player 3");
+    row("another seat's label", 1, inLanguage("Spieler 2", "Player 2"), "Spieler 1, Spieler 2", "Player 1, Player 2");
+    row("the entry's default", 1, inLanguage("Spieler", "Player"), "Spieler 1, Spieler", "Player 1, Player");
+    row("spaces around a name", 2, "  Lena ", "Spieler 2, Lena", "Player 2, Lena");
+    row("a tab before a name", 2, "\tLena", "Spieler 2, Lena", "Player 2, Lena");
+    row("a space inside a name", 3, "Anna Lena", "Spieler 3, Anna Lena", "Player 3, Anna Lena");
+    row("%2", 2, "%2", "Spieler 2, %2", "Player 2, %2");
+    row("%1", 4, "%1", "Spieler 4, %1", "Player 4, %1");
+    row("Latin-1", 4, "Jürgen", "Spieler 4, Jürgen", "Player 4, Jürgen");
+    row("outside Latin-1", 1, "Łukasz", "Spieler 1, Łukasz", "Player 1, Łukasz");
+    row("outside Windows-1252 too", 3, "Олена", "Spieler 3, Олена",
+        "Player 3, Олена");
 }
 
 void SpokenWordsTest::seat() {
@@ -53,29 +71,52 @@ void SpokenWordsTest::seat() {
     QCOMPARE(spokenSeat(seat, typed), spoken);
 }
 
+// The hand is the model's words, already in the run's language, and said
+// as it stands.
+void SpokenWordsTest::hand_data() {
+    QTest::addColumn<int>("seat");
+    QTest::addColumn<QByteArray>("hand");
+    QTest::addColumn<QString>("spoken");
+    const auto row = [](const char* what, int seat, const char* german, const char* english,
+                        const QString& germanSpoken, const QString& englishSpoken) {
+        QTest::newRow(what) << seat << QByteArray(uitest::expectedLanguage() == Language::english ? english : german)
+                            << inLanguage(germanSpoken, englishSpoken);
+    };
+    row("a name outside Latin-1", 1, "Kreuz K\xf6nig, Pik 3, Summe: 13", "King of Clubs, 3 of Spades, Total: 13",
+        "Spieler 1, Łukasz: Kreuz König, Pik 3, Summe: 13", "Player 1, Łukasz: King of Clubs, 3 of Spades, Total: 13");
+    row("a name of %2, no cards", 2, "Summe: 0", "Total: 0", "Spieler 2, %2: Summe: 0", "Player 2, %2: Total: 0");
+    row("the German label typed", 4, "Pik Ass, Summe: 11", "Ace of Spades, Total: 11", "Spieler 4: Pik Ass, Summe: 11",
+        "Player 4, Spieler 4: Ace of Spades, Total: 11");
+}
+
 void SpokenWordsTest::hand() {
+    QFETCH(int, seat);
+    QFETCH(QByteArray, hand);
+    QFETCH(QString, spoken);
     const TypedNames names{QStringLiteral("Łukasz"), QStringLiteral("%2"), QString(), QStringLiteral("Spieler 4")};
-    QCOMPARE(spokenHand(seatHand(1, "Kreuz K\xf6nig, Pik 3, Summe: 13", 13), names),
-             QStringLiteral("Spieler 1, Łukasz: Kreuz König, Pik 3, Summe: 13"));
-    QCOMPARE(spokenHand(seatHand(2, "Summe: 0", 0), names), QStringLiteral("Spieler 2, %2: Summe: 0"));
-    QCOMPARE(spokenHand(seatHand(4, "Pik Ass, Summe: 11", 11), names), QStringLiteral("Spieler 4: Pik Ass, Summe: 11"));
+    QCOMPARE(spokenHand(seatHand(seat, hand.constData(), 0), names), spoken);
 }
 
 void SpokenWordsTest::roundEnd_data() {
     QTest::addColumn<Seats>("seats");
     QTest::addColumn<TypedNames>("names");
     QTest::addColumn<QString>("spoken");
-    QTest::newRow("a name with %2 on 0") << Seats{seatHand(1, "Summe: 0", 0), seatHand(2, "", 22)}
-                                         << TypedNames{QStringLiteral("Łukasz %2"), QStringLiteral("Computer"), {}, {}}
-                                         << QStringLiteral("Runde beendet. Spieler 1, Łukasz %2: 0. Spieler 2, Computer: 22.");
+    QTest::newRow("a name with %2 on 0")
+        << Seats{seatHand(1, "", 0), seatHand(2, "", 22)}
+        << TypedNames{QStringLiteral("Łukasz %2"), QStringLiteral("Computer"), {}, {}}
+        << inLanguage(QStringLiteral("Runde beendet. Spieler 1, Łukasz %2: 0. Spieler 2, Computer: 22."),
+                      QStringLiteral("Round over. Player 1, Łukasz %2: 0. Player 2, Computer: 22."));
     QTest::newRow("%1 and %2, absent seats left out")
         << Seats{seatHand(2, "", 19), seatHand(4, "", 21)}
         << TypedNames{QStringLiteral("Lena"), QStringLiteral("%1"), QStringLiteral("Jonas"), QStringLiteral(" %2 ")}
-        << QStringLiteral("Runde beendet. Spieler 2, %1: 19. Spieler 4, %2: 21.");
+        << inLanguage(QStringLiteral("Runde beendet. Spieler 2, %1: 19. Spieler 4, %2: 21."),
+                      QStringLiteral("Round over. Player 2, %1: 19. Player 4, %2: 21."));
     QTest::newRow("labels, blanks and spaces")
         << Seats{seatHand(1, "", 26), seatHand(2, "", 17), seatHand(3, "", 4)}
-        << TypedNames{QStringLiteral("Spieler 1"), QStringLiteral(" "), QStringLiteral(" Dora "), {}}
-        << QStringLiteral("Runde beendet. Spieler 1: 26. Spieler 2: 17. Spieler 3, Dora: 4.");
+        << TypedNames{inLanguage(QStringLiteral("Spieler 1"), QStringLiteral("Player 1")), QStringLiteral(" "),
+                      QStringLiteral(" Dora "), {}}
+        << inLanguage(QStringLiteral("Runde beendet. Spieler 1: 26. Spieler 2: 17. Spieler 3, Dora: 4."),
+                      QStringLiteral("Round over. Player 1: 26. Player 2: 17. Player 3, Dora: 4."));
 }
 
 void SpokenWordsTest::roundEnd() {
@@ -85,5 +126,5 @@ void SpokenWordsTest::roundEnd() {
     QCOMPARE(spokenRoundEnd(seats, names), spoken);
 }
 
-QTEST_APPLESS_MAIN(SpokenWordsTest)
+QTEST_GUILESS_MAIN(SpokenWordsTest)
 #include "SpokenWordsTest.moc"

@@ -6,15 +6,19 @@
 # round with xdotool, reads the strips' totals off the screen and checks
 # them against what the round must show, quits; plays the round again at
 # 192 DPI (200 %), where the cards are drawn from their pictures at twice
-# the detail; uninstalls, and expects nothing of the installation left.
+# the detail; uninstalls, and expects nothing of the installation left. All
+# that in German; then in English, as Wine passes an English locale on: the
+# installer's and the uninstaller's first pages, and a round of the game.
 #   installer_round.sh SETUP_EXE EXPECTED_JSON SCREENSHOT_DIR [ZIP]
 # EXPECTED_JSON is the round the screen-reader test plays
-# (tests/accessibility/expected_round.json); the screenshots of the round are kept in
+# (tests/accessibility/expected_round.json), and beside it, named with _en,
+# the same round in English; the screenshots of the round are kept in
 # SCREENSHOT_DIR. With ZIP, the game unpacked from it and started in another
 # folder plays the same round.
 set -euo pipefail
 setup=$(realpath "$1")
 expected=$(realpath "$2")
+expected_en=${expected%.json}_en.json
 shots=$3
 zip=${4:+$(realpath "$4")}
 mkdir -p "$shots"
@@ -49,7 +53,21 @@ wait_until() {  # SECONDS WHAT COMMAND...
     done
 }
 
-cp "$expected" "$work/expected.json"
+# The language Wine gives Windows programs: that of the machine's locale, or
+# where the machine has no such locale generated, of LC_ALL as written.
+speak() {  # de|en
+    case $1 in
+    # The shell itself has no such locale either, and says so: that is no
+    # news here.
+    de) { export LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8; } 2>/dev/null
+        entry_title='^Spielereingabe$' question_title='^Karte ziehen\?$' file_key=alt+d new_game=n quit=b
+        game_key=alt+s new_round=n yes=j total=Summe expected_round=$expected ;;
+    en) { export LC_ALL=en_US.UTF-8 LANG=en_US.UTF-8; } 2>/dev/null
+        entry_title='^Players$' question_title='^Draw a card\?$' file_key=alt+f new_game=n quit=q
+        game_key=alt+g new_round=n yes=y total=Total expected_round=$expected_en ;;
+    esac
+}
+speak de
 
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -103,7 +121,8 @@ strip_area=600x1024+0+0
 strip_sum() { import -window root -crop "$strip_area" rgb:- | md5sum; }
 strip_changed() { [ "$(strip_sum)" != "$1" ]; }
 
-# The totals on the screen, as "Summe:4 Summe:22 ": each strip writes its
+# The totals on the screen, as "Summe:4 Summe:22 " ("Total:4 ..." in
+# English): each strip writes its
 # total in the window's right half, one line of text to a strip that has
 # cards, none to an empty one. Each run of rows with ink there is one such
 # line, wherever the font puts it; trimmed to its ink and enlarged, one line
@@ -125,11 +144,16 @@ totals_shown() {  # SCREENSHOT
             2>>"$work/convert.log"
         tesseract "$work/line$line.png" "$work/line$line" --psm 7 >/dev/null 2>&1 ||
             fail "tesseract could not read the screen"
-        grep -o 'Summe: *[0-9]*' "$work/line$line.txt" | sed 's/ //g; s/$/ /' | tr -d '\n' || true
+        grep -o "$total: *[0-9]*" "$work/line$line.txt" | sed 's/ //g; s/$/ /' | tr -d '\n' || true
         line=$((line + 1))
     done <"$work/lines"
 }
-wanted=$(tr -d '\n' <"$work/expected.json" | sed 's/.*"strips"//' | grep -o 'Summe: [0-9]*' | sed 's/ //g; s/$/ /' | tr -d '\n' || true)
+# The totals the expected round's strips show, in the same form.
+wanted_totals() {
+    tr -d '\n' <"$expected_round" | sed 's/.*"strips"//' | grep -o "$total: [0-9]*" | sed 's/ //g; s/$/ /' |
+        tr -d '\n' || true
+}
+wanted=$(wanted_totals)
 [ -n "$wanted" ] || fail "the expected round names no total"
 shows_the_deal() {  # SCREENSHOT
     import -window root "$1"
@@ -139,26 +163,26 @@ shows_the_deal() {  # SCREENSHOT
 
 # Plays the first round of a fresh game with the player entry's defaults,
 # "Ja" once and then "Nein", checks the totals against the model's and
-# quits. Screenshots go to SHOTS/NAME-*.png.
+# quits, in the language speak set. Screenshots go to SHOTS/NAME-*.png.
 play_round() {  # NAME
     local name=$1 strip_before others
     wait_until 60 "the game's window" visible '^Kartello$'
     main=$(xdotool search --onlyvisible --name '^Kartello$' | head -n1)
-    keys alt+d n
-    wait_until 20 "the player entry" visible '^Spielereingabe$'
-    keys_to '^Spielereingabe$' Return
-    wait_until 20 "the player entry to close" gone '^Spielereingabe$'
-    keys alt+s n
-    wait_until 20 "the first question" visible '^Karte ziehen\?$'
+    keys "$file_key" "$new_game"
+    wait_until 20 "the player entry" visible "$entry_title"
+    keys_to "$entry_title" Return
+    wait_until 20 "the player entry to close" gone "$entry_title"
+    keys "$game_key" "$new_round"
+    wait_until 20 "the first question" visible "$question_title"
     import -window root "$shots/$name-first-question.png"
     # The next question follows at once, in the same window: that the
     # answer was taken shows in the player's strip, which gets the card.
     strip_before=$(strip_sum)
-    keys_to '^Karte ziehen\?$' j
+    keys_to "$question_title" "$yes"
     wait_until 20 "the card the first answer takes" strip_changed "$strip_before"
-    wait_until 20 "the second question" visible '^Karte ziehen\?$'
-    keys_to '^Karte ziehen\?$' n
-    wait_until 20 "the second answer to be taken" gone '^Karte ziehen\?$'
+    wait_until 20 "the second question" visible "$question_title"
+    keys_to "$question_title" n
+    wait_until 20 "the second answer to be taken" gone "$question_title"
     # The computer's cards follow the last answer, one by one.
     shown=
     local deadline=$((SECONDS + 30))
@@ -169,7 +193,7 @@ play_round() {  # NAME
     others=$(xdotool search --onlyvisible --name '.' | while read -r w; do xdotool getwindowname "$w" || true; done |
         grep -vx 'Kartello' | sort -u || true)
     [ -z "$others" ] || fail "$name: windows besides the game's: $(printf '%s; ' "$others")"
-    keys alt+d b
+    keys "$file_key" "$quit"
     wait_until 20 "the game to end" gone '^Kartello$'
     /usr/lib/wine/wineserver -w
 }
@@ -214,4 +238,45 @@ if [ -n "$zip" ]; then
     (cd "$work/elsewhere" && "$wine" "$game" >"$work/zip-game.log" 2>&1 &)
     play_round unpacked-elsewhere
 fi
-echo "PASS: installed, played a round ($shown) at 96 and at 192 DPI, uninstalled without a trace${zip:+; the unpacked zip, started in another folder, played the same}"
+german_round=$shown
+
+# The installer's and the uninstaller's first page speak the player's
+# language of the two, as NSIS chooses it: their windows' captions say it,
+# and the English license page is read off the screen.
+first_page() {  # NAME CAPTION COMMAND...: the page shows, is kept, and is cancelled
+    local name=$1 caption=$2
+    shift 2
+    ("$@" >"$work/$name.log" 2>&1 &)
+    wait_until 60 "the $name's first page ($caption)" visible "$caption"
+    sleep 1
+    import -window root "$shots/$name.png"
+    if [ "$LANG" = en_US.UTF-8 ] && [ "$name" = installer-en ]; then
+        tesseract "$shots/$name.png" "$work/$name" >/dev/null 2>&1 || fail "tesseract could not read the screen"
+        grep -q "License Agreement" "$work/$name.txt" || fail "$name: no \"License Agreement\" on the screen: $(tr '\n' ' ' <"$work/$name.txt")"
+    fi
+    keys_to "$caption" Escape
+    wait_until 20 "the $name to close" gone "$caption"
+    /usr/lib/wine/wineserver -w
+}
+first_page installer-de '^Installation von Kartello [0-9.]*' "$wine" "$setup"
+speak en
+first_page installer-en '^Kartello [0-9.]* Setup' "$wine" "$setup"
+
+# The game in English, installed as before.
+wanted=$(wanted_totals)
+[ -n "$wanted" ] || fail "the expected English round names no total"
+timeout 120 "$wine" "$setup" /S || fail "the installer failed in English"
+"$wine" reg query "$uninstall_key" /v UninstallString >"$work/uninstall" 2>/dev/null ||
+    fail "no uninstaller registered under $uninstall_key in English"
+(cd "$work" && "$wine" start "$link" >"$work/game-en.log" 2>&1)
+play_round installed-en
+uninstaller=$(sed -n 's/.*REG_SZ *"\(.*\)" *\(.*\)/\1|\2/p' "$work/uninstall")
+first_page uninstaller-en '^Kartello [0-9.]* Uninstall' "$wine" "${uninstaller%%|*}" ${uninstaller#*|}
+speak de
+first_page uninstaller-de '^Deinstallation von Kartello [0-9.]*' "$wine" "${uninstaller%%|*}" ${uninstaller#*|}
+timeout 120 "$wine" "${uninstaller%%|*}" ${uninstaller#*|} /S || fail "the uninstaller failed"
+/usr/lib/wine/wineserver -w
+listing >"$work/after"
+diff "$work/before" "$work/after" >"$work/left" || fail "left behind after the English round: $(tr '\n' ' ' <"$work/left")"
+
+echo "PASS: installed, played a round ($german_round) at 96 and at 192 DPI, uninstalled without a trace${zip:+; the unpacked zip, started in another folder, played the same}; in English the installer's and uninstaller's first pages and a round ($shown)"

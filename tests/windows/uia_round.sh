@@ -100,8 +100,10 @@ timeout --kill-after=10 600 unshare "${user_namespace[@]}" --mount --net --pid -
     mkdir -p "$root/tmp/out" "$root/tmp/src"
     mount --bind "$out" "$root/tmp/out"
     mount --bind -o ro "$here/../.." "$root/tmp/src"
+    # The game in German, as the expected round is: Wine takes the Windows
+    # language from LC_ALL where the chroot has no such locale generated.
     exec chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/tmp/home LANG=C.UTF-8 \
-        GAME="/tmp/out/${game#$out/}" bash -c "
+        LC_ALL=de_DE.UTF-8 GAME="/tmp/out/${game#$out/}" bash -c "
         set -e
         mkdir -p /tmp/home /tmp/x
         . /tmp/src/support/private_xvfb.sh
