@@ -110,6 +110,10 @@ public:
     explicit LogicalImage(QImage image) : image_(std::move(image)), ratio_(image_.devicePixelRatio()) {}
     int width() const { return int(image_.width() / ratio_); }
     int height() const { return int(image_.height() / ratio_); }
+    // Where the ratio is not whole, a device pixel that two logical ones
+    // share is read as the later one's: ink that ends within it seems to
+    // reach one logical pixel further.
+    int sharedPixel() const { return ratio_ == std::floor(ratio_) ? 0 : 1; }
     // Every device pixel within logical pixel (x, y).
     template <typename Visit>
     void forEachDevicePixel(int x, int y, Visit visit) const {
@@ -341,7 +345,8 @@ void DesignedGeometryTest::bitButtonFace() {
     const int leftMargin = glyphInkBox.left();
     const int rightMargin = face.width() - 1 - captionInkBox.right();
     // Centred by advances: a first letter reaching left moves the ink by as much.
-    QVERIFY2(std::abs(leftMargin - rightMargin) <= 1 - int(std::floor(bearing)), qPrintable(inks));
+    QVERIFY2(std::abs(leftMargin - rightMargin) <= 1 - int(std::floor(bearing)) + face.sharedPixel(),
+             qPrintable(inks));
     QVERIFY2(std::abs(glyphInkBox.top() + glyphInkBox.bottom() - (face.height() - 1)) <= 2, qPrintable(inks));
 }
 
