@@ -26,8 +26,8 @@ set(native_environment ${CMAKE_COMMAND} -E env)
 foreach(variable IN ITEMS CC CXX CFLAGS CXXFLAGS CPPFLAGS LDFLAGS CMAKE_TOOLCHAIN_FILE)
   list(APPEND native_environment --unset=${variable})
 endforeach()
-set(native_options -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DKARTELLO_BENCHMARKS=OFF
-                   -DKARTELLO_WERROR=${KARTELLO_WERROR})
+set(native_options -DCMAKE_BUILD_TYPE=Release -DKARTELLO_ART_ONLY=ON -DBUILD_TESTING=OFF
+                   -DKARTELLO_BENCHMARKS=OFF -DKARTELLO_WERROR=${KARTELLO_WERROR})
 if(KARTELLO_DECK_FILE)
   list(APPEND native_options -DKARTELLO_DECK_FILE=${KARTELLO_DECK_FILE})
 endif()

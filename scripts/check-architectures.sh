@@ -159,8 +159,12 @@ check_architecture() {
     if [ "$arch" = "$deb_architecture" ] && [ -n "${deb:-}" ]; then
         package=("-DKARTELLO_PACKAGE_DEB=/root/${deb##*/}" "-DKARTELLO_PACKAGE_DSC=/root/${dsc##*/}")
     fi
+    # The faces of a Debian desktop, as ./build.sh test unpacks them.
+    in_tree "$log" "fetch_fonts /root/test-fonts \"\${packages_desktop_fonts[@]}\"" ||
+        { line+=" fetching the desktop's fonts FAILED"; return 1; }
     in_tree "$log" "cmake -S . -B $build -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/$triplet.cmake" \
-        "-DCMAKE_BUILD_TYPE=RelWithDebInfo -DKARTELLO_WERROR=ON ${package[*]} &&" \
+        "-DCMAKE_BUILD_TYPE=RelWithDebInfo -DKARTELLO_WERROR=ON ${package[*]}" \
+        "-DKARTELLO_TEST_FACES_DIR=/root/test-fonts/root/usr/share/fonts &&" \
         "cmake --build $build --parallel \$(nproc)" ||
         { line+=" the build FAILED"; return 1; }
     local status=0

@@ -12,8 +12,10 @@
 find_package(Qt6 6.4 QUIET COMPONENTS LinguistTools)
 if(NOT Qt6LinguistTools_FOUND)
   message(FATAL_ERROR
-    "The game's English is built with Qt's translation tools (lupdate, lrelease). Install them with:\n"
-    "  sudo apt-get install qt6-l10n-tools qt6-tools-dev")
+    "The game's English is built with Qt's translation tools (lupdate, lrelease), which the Debian "
+    "packages qt6-l10n-tools and qt6-tools-dev provide. Install them with the rest of the build "
+    "dependencies, as root:\n"
+    "  apt-get build-dep ${PROJECT_SOURCE_DIR}")
 endif()
 
 set(KARTELLO_TS_FILE ${PROJECT_SOURCE_DIR}/translations/kartello_en.ts)
