@@ -138,11 +138,13 @@ packages_reprotest=(reprotest faketime disorderfs locales 'diffoscope-minimal|di
 # Debian 12 chroot, for each architecture ARCH (written @ here), the cross
 # toolchain, the target's Qt with its X11 platform and private headers (the
 # accessibility test), its QtSvg (the pictures drawn by the target's own
-# tool) and its GoogleTest, and qemu-user, whose binfmt handlers stay
+# tool), Qt's translation tools' CMake functions for its English, and its
+# GoogleTest, and qemu-user, whose binfmt handlers stay
 # unregistered: the kernel is this machine's.
 packages_check_architectures=(mmdebstrap)
 packages_cross=(
-    crossbuild-essential-@ qt6-base-dev:@ qt6-base-private-dev:@ qt6-qpa-plugins:@ qt6-svg-dev:@ libgtest-dev:@
+    crossbuild-essential-@ qt6-base-dev:@ qt6-base-private-dev:@ qt6-qpa-plugins:@ qt6-svg-dev:@ qt6-tools-dev:@
+    libgtest-dev:@
     qemu-user-static
 )
 
