@@ -306,6 +306,10 @@ def main():
         fail("%d rounds for %d holds" % (len(expected["rounds"]), len(holds)))
     here = os.path.dirname(os.path.realpath(__file__))
     log = os.path.join(work, "orca.log")
+    try:
+        import pyatspi  # noqa: F401  (used where the menus are reached)
+    except ImportError as error:
+        fail("pyatspi is missing (%s); ./build.sh installs python3-pyatspi" % error)
 
     started = []
     try:
