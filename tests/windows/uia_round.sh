@@ -100,16 +100,17 @@ timeout --kill-after=10 600 unshare "${user_namespace[@]}" --mount --net --pid -
     mkdir -p "$root/tmp/out" "$root/tmp/src"
     mount --bind "$out" "$root/tmp/out"
     mount --bind -o ro "$here/../.." "$root/tmp/src"
-    # The game in German, as the expected round is: Wine takes the Windows
-    # language from LC_ALL where the chroot has no such locale generated.
     exec chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/tmp/home LANG=C.UTF-8 \
-        LC_ALL=de_DE.UTF-8 GAME="/tmp/out/${game#$out/}" bash -c "
+        GAME="/tmp/out/${game#$out/}" bash -c "
         set -e
         mkdir -p /tmp/home /tmp/x
         . /tmp/src/support/private_xvfb.sh
         start_private_xvfb /tmp/x
         export DISPLAY=\$xvfb_display WINEPREFIX=/tmp/prefix WINEDLLOVERRIDES=mscoree,mshtml=
         start_private_openbox /tmp/x
-        python3 -B /tmp/src/tests/windows/uia_round.py \"\$GAME\" /tmp/out/client/UiaClient.exe /tmp/out/expected.json /tmp/out
+        # The game in German, as the expected round is: Wine takes the Windows
+        # language from LC_ALL where the chroot has no such locale generated.
+        # Only the round is given it, so that no shell warns of the missing locale.
+        LC_ALL=de_DE.UTF-8 python3 -B /tmp/src/tests/windows/uia_round.py \"\$GAME\" /tmp/out/client/UiaClient.exe /tmp/out/expected.json /tmp/out
         "
     ' uia-round "$root" "$out" "$here" "$game_dir"
